@@ -1,0 +1,64 @@
+// Typed fields: a line edited at the field's position, numbers checked, and
+// "Redo from start" where a number field gets text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace lum {
+
+// A strict, locale-independent number: [+|-] digits [. digits] | [+|-] . digits,
+// with an optional exponent (E or D, sign, digits). Nothing else: no "inf",
+// "nan" or hex. Blanks around are not allowed here.
+std::optional<double> parseNumberText(std::string_view text);
+
+// Drops leading and trailing blanks.
+std::string trimBlanks(std::string_view text);
+
+enum class EmptyLine { AskAgain, IsZero };
+
+// A text field: the typed line without leading and trailing blanks.
+std::string inputText(Console& con);
+
+// A count: a whole number in the 16-bit range; a fraction, text or an
+// out-of-range value gets "Redo from start".
+std::int16_t inputCount(Console& con, EmptyLine empty = EmptyLine::AskAgain);
+
+// A real number, kept in single precision; a value beyond that range is
+// asked again like text.
+float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain);
+
+// `n` reals on one line separated by commas; text or a wrong number of
+// values asks the whole line again.
+std::vector<float> inputReals(Console& con, int n);
+
+// Shows "Redo from start" under the field at (row, col) and puts the cursor
+// back at the field, its typed text blanked. The message disappears when the
+// field is accepted; a key that leaves the field leaves it to the next screen.
+class FieldRetry {
+ public:
+  explicit FieldRetry(Console& con);
+  FieldRetry(const FieldRetry&) = delete;
+  FieldRetry& operator=(const FieldRetry&) = delete;
+  // Starts an edit at the field and returns the typed line.
+  std::string edit();
+  // The typed line was refused: blank it and show the message.
+  void refuse(std::size_t typedLength);
+  // The typed line was taken: what the message covered comes back.
+  void accept();
+
+ private:
+  Console& con_;
+  int row_, col_;
+  Colour fieldColour_;
+  bool shown_ = false;
+  int messageRow_ = 0;
+  std::vector<Cell> saved_;
+};
+
+}  // namespace lum

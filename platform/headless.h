@@ -1,0 +1,45 @@
+// The backend of tests: keys come from a script, the screen is read by the
+// test cell by cell.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "backend.h"
+
+namespace lum {
+
+// Thrown when a program waits for a key and the script has none left: the
+// test run ends there and the test reads the screen.
+struct ScriptEnd {};
+
+class HeadlessBackend : public Backend {
+ public:
+  // Keys typed when the program next waits for one.
+  void type(Key k) { waiting_.push_back(k); }
+  // A key pressed while the program works: it arrives at the n-th step
+  // boundary from now.
+  void pressDuring(Key k, int afterSteps);
+
+  void present(const Screen&) override { ++presents_; }
+  bool pollKey(Key& out) override;
+  Key waitKey(const Screen&) override;
+  void bell() override { ++bells_; }
+
+  int bells() const { return bells_; }
+  int presents() const { return presents_; }
+  bool scriptDone() const { return waiting_.empty(); }
+
+ private:
+  struct Pending {
+    Key key;
+    long at;
+  };
+  std::deque<Key> waiting_;
+  std::vector<Pending> during_;
+  long polls_ = 0;
+  int bells_ = 0;
+  int presents_ = 0;
+};
+
+}  // namespace lum

@@ -1,0 +1,158 @@
+#include "machine.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "cp866.h"
+#include "failure.h"
+#include "terminal.h"
+
+namespace lum {
+
+Machine::Machine(std::string module, Console& console, Speaker& speaker, const Clock& clock, Printer& printer,
+                 std::filesystem::path packageDir, CommandRunner commands)
+    : module_(std::move(module)),
+      console_(console),
+      speaker_(speaker),
+      clock_(clock),
+      printer_(printer),
+      packageDir_(std::move(packageDir)),
+      commands_(std::move(commands)) {}
+
+void Machine::run(Target first) {
+  Target next = std::move(first);
+  for (;;) {
+    try {
+      next();
+      return;
+    } catch (Jump& jump) {
+      next = std::move(jump.target);
+    }
+  }
+}
+
+void Machine::startProgram(std::string_view file) {
+  std::filesystem::path path = packageDir_ / std::string(file);
+  if (checkProgramFiles_ && access(path.c_str(), X_OK) != 0) fail(ErrorKind::FileNotFound, file);
+  throw StartRequest{std::string(file), path};
+}
+
+void Machine::endProgram(int status) { throw EndRequest{status}; }
+
+void Machine::runCommandInterpreter(std::string_view lineCp866) {
+  printer_.abandon();
+  console_.present();
+  console_.backend().suspend();
+  bool started = commands_ ? commands_(fileNameToSystem(lineCp866)) : false;
+  console_.backend().resume();
+  if (!started) fail(ErrorKind::FileNotFound, "command interpreter");
+}
+
+bool runShellCommand(const std::string& line) {
+  struct sigaction ignore{}, oldInt{}, oldQuit{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &oldInt);
+  sigaction(SIGQUIT, &ignore, &oldQuit);
+  pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGINT, SIG_DFL);
+    signal(SIGQUIT, SIG_DFL);
+    signal(SIGPIPE, SIG_DFL);
+    if (line.empty()) {
+      const char* shell = std::getenv("SHELL");
+      if (!shell || !*shell) shell = "/bin/sh";
+      execl(shell, shell, "-i", static_cast<char*>(nullptr));
+      execl("/bin/sh", "sh", "-i", static_cast<char*>(nullptr));
+    } else {
+      execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+    }
+    _exit(127);
+  }
+  bool ok = pid > 0;
+  if (pid > 0) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    // An interactive interpreter that could not be started at all.
+    if (line.empty() && WIFEXITED(status) && WEXITSTATUS(status) == 127) ok = false;
+  }
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGQUIT, &oldQuit, nullptr);
+  return ok;
+}
+
+std::filesystem::path executableDirectory() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path();
+  return exe.parent_path();
+}
+
+void showFailureScreen(Console& console, const std::string& module, const RuntimeFailure& failure) {
+  console.resetSlots();
+  console.flushTypeAhead();
+  Screen& s = console.screen();
+  if (s.column() != 1) s.newline();
+  std::string message(errorMessage(failure.kind()));
+  if (!failure.detail().empty()) message += ": " + failure.detail();
+  s.write(message);
+  s.newline();
+  s.write("in module " + module + " at " + failure.place());
+  s.newline();
+  s.write("Hit any key to return to system");
+  console.waitAnyKey();
+}
+
+int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry) {
+  signal(SIGPIPE, SIG_IGN);
+  TerminalBackend terminal;
+  Console console(terminal);
+  const char* instant = std::getenv("LUM_INSTANT_SOUND");
+  SilentSpeaker speaker(instant && *instant);
+  Clock realClock;
+  std::tm fixed{};
+  const char* fixedText = std::getenv("LUM_CLOCK");
+  FixedClock fixedClock(fixed);
+  bool useFixed = fixedText && FixedClock::parse(fixedText, fixed);
+  if (useFixed) fixedClock = FixedClock(fixed);
+  const Clock& clock = useFixed ? static_cast<const Clock&>(fixedClock) : realClock;
+  Printer printer(Printer::deviceFromEnvironment());
+  Machine machine(module, console, speaker, clock, printer, executableDirectory(), runShellCommand);
+
+  int status = 0;
+  try {
+    try {
+      entry(machine);
+    } catch (const RuntimeFailure& failure) {
+      printer.abandon();
+      speaker.stopBackground();
+      status = 1;
+      showFailureScreen(console, module, failure);
+    }
+  } catch (const StartRequest& start) {
+    printer.abandon();
+    speaker.stopBackground();
+    terminal.shutdown();
+    std::string path = start.path.string();
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    // The file went away between the check and the start.
+    return 1;
+  } catch (const EndRequest& end) {
+    status = end.status;
+  } catch (const Jump&) {
+    // Not reachable: the failure screen's key wait has every slot off.
+    status = 1;
+  } catch (const ProgramAbort&) {
+    if (status == 0) status = 128 + (terminal.lastSignal() ? terminal.lastSignal() : SIGINT);
+  }
+  printer.abandon();
+  speaker.stopBackground();
+  terminal.shutdown();
+  return status;
+}
+
+}  // namespace lum

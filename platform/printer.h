@@ -1,0 +1,47 @@
+// The system printer: report lines go to it as CP866 bytes with CR LF line
+// ends, through `lp` unless LUM_PRINTER names another command ("|cmd") or a
+// file to append to (tests use a file).
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+#include "line_sink.h"
+
+namespace lum {
+
+class Printer : public LineSink {
+ public:
+  // `device`: "" for lp, "|command" for a command, anything else a file.
+  explicit Printer(std::string device) : device_(std::move(device)) {}
+  ~Printer() override;
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // The device from the environment (LUM_PRINTER), else lp.
+  static std::string deviceFromEnvironment();
+
+  void put(std::string_view cp866) override;
+  void endLine() override;
+  int column() const override { return static_cast<int>(line_.size()) + 1; }
+  int width() const override { return 80; }
+
+  // Ends the print job: the last line out, the device closed. A printer
+  // that failed is the standard failure.
+  void finish();
+  // Ends the job without failing (on the way out of a program).
+  void abandon() noexcept;
+
+ private:
+  void open();
+  void send(const std::string& bytes);
+  bool closeDevice() noexcept;
+
+  std::string device_;
+  std::string line_;
+  bool partial_ = false;  // something was put on the current line
+  int fd_ = -1;
+  pid_t child_ = -1;
+};
+
+}  // namespace lum

@@ -1,0 +1,129 @@
+#include "session.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/cp866.h"
+
+namespace lum::testing {
+
+namespace {
+
+std::filesystem::path makeScratchDir() {
+  std::string templ = (std::filesystem::temp_directory_path() / "lum-test-XXXXXX").string();
+  char* made = mkdtemp(templ.data());
+  if (!made) throw std::runtime_error("mkdtemp failed");
+  return made;
+}
+
+std::tm testMoment() {
+  std::tm t{};
+  FixedClock::parse("1995-03-14 09:26:53", t);
+  return t;
+}
+
+}  // namespace
+
+Session::Session()
+    : dir_(makeScratchDir()),
+      console_(backend_),
+      clock_(testMoment()),
+      printer_((dir_ / ".printer").string()),
+      machine_("TEST", console_, speaker_, clock_, printer_, dir_,
+               [this](const std::string& line) {
+                 commands_.push_back(line);
+                 return true;
+               }) {
+  machine_.setCheckProgramFiles(false);
+}
+
+Session::~Session() {
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+void Session::setPackageDir(const std::filesystem::path& dir) { machine_.setPackageDir(dir); }
+
+Session& Session::keys(std::initializer_list<Key> ks) {
+  for (const Key& k : ks) backend_.type(k);
+  return *this;
+}
+
+Session& Session::type(std::string_view utf8) {
+  for (char c : utf8ToCp866(utf8)) backend_.type(Key::character(static_cast<std::uint8_t>(c)));
+  return *this;
+}
+
+Outcome Session::run(const std::function<void(Machine&)>& entry, const std::string& module) {
+  machine_.setModule(module);
+  auto here = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  struct Back {
+    std::filesystem::path p;
+    ~Back() { std::filesystem::current_path(p); }
+  } back{here};
+
+  Outcome out;
+  try {
+    try {
+      entry(machine_);
+      out.kind = Outcome::Ended;
+    } catch (const RuntimeFailure& f) {
+      printer_.abandon();
+      out.kind = Outcome::Failed;
+      out.error = f.kind();
+      out.detail = f.detail();
+      showFailureScreen(console_, module, f);
+    }
+  } catch (const ScriptEnd&) {
+    if (out.kind != Outcome::Failed) out.kind = Outcome::WaitingForKey;
+  } catch (const StartRequest& s) {
+    out.kind = Outcome::Started;
+    out.program = s.file;
+  } catch (const EndRequest& e) {
+    out.kind = Outcome::Ended;
+    out.status = e.status;
+  } catch (const ProgramAbort&) {
+    out.kind = Outcome::Aborted;
+  }
+  printer_.abandon();
+  return out;
+}
+
+std::string Session::text(int row, int col, int length) const { return console_.screen().text(row, col, length); }
+
+std::string Session::trimmed(int row) const {
+  std::string t = text(row);
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
+
+std::string Session::snapshot() const {
+  std::string out;
+  for (int r = 1; r <= kRows; ++r) out += trimmed(r) + "\n";
+  return out;
+}
+
+std::vector<std::string> Session::printedLines() const {
+  std::vector<std::string> lines;
+  std::string bytes = readFileBytes(dir_ / ".printer");
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(cp866ToUtf8(bytes.substr(start, end - start)));
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string readFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace lum::testing

@@ -1,0 +1,69 @@
+#include "platform/screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp866.h"
+
+namespace lum {
+namespace {
+
+TEST(Screen, EightyCharactersThenLineEndTakeOneRow) {
+  Screen s;
+  s.locate(3, 1);
+  s.write(std::string(80, 'x'));
+  EXPECT_EQ(s.row(), 3);
+  s.newline();
+  EXPECT_EQ(s.row(), 4);
+  EXPECT_EQ(s.column(), 1);
+}
+
+TEST(Screen, TextReachingColumn80ContinuesOnNextRow) {
+  Screen s;
+  s.locate(5, 78);
+  s.write("abcde");
+  EXPECT_EQ(s.text(5, 78, 3), "abc");
+  EXPECT_EQ(s.text(6, 1, 2), "de");
+  EXPECT_EQ(s.row(), 6);
+  EXPECT_EQ(s.column(), 3);
+}
+
+TEST(Screen, LineEndOnRow24ScrollsRowsOneTo24) {
+  Screen s;
+  s.locate(1, 1);
+  s.write("top");
+  s.locate(2, 1);
+  s.write("second");
+  s.locate(25, 1);
+  s.write("status");
+  s.locate(24, 1);
+  s.write("last");
+  s.newline();
+  EXPECT_EQ(s.text(1, 1, 6), "second");
+  EXPECT_EQ(s.text(23, 1, 4), "last");
+  EXPECT_EQ(s.text(24, 1, 4), "    ");
+  EXPECT_EQ(s.text(25, 1, 6), "status");  // row 25 never scrolls
+  EXPECT_EQ(s.row(), 24);
+  s.locate(25, 1);
+  s.newline();
+  EXPECT_EQ(s.row(), 24);
+  EXPECT_EQ(s.text(22, 1, 4), "last");
+}
+
+TEST(Screen, ClearUsesCurrentColourAndHomesCursor) {
+  Screen s;
+  s.setColour(Colour{1, 3});
+  s.locate(10, 10);
+  s.clear();
+  EXPECT_EQ(s.row(), 1);
+  EXPECT_EQ(s.column(), 1);
+  EXPECT_EQ(s.colourAt(25, 80), (Colour{1, 3}));
+}
+
+TEST(Screen, BlinkingColoursKeepTheirNumber) {
+  Colour c{27, 1};
+  EXPECT_EQ(Colour::fromAttribute(c.attribute()), c);
+  EXPECT_EQ(Colour::fromAttribute(Colour{15, 7}.attribute()), (Colour{15, 7}));
+}
+
+}  // namespace
+}  // namespace lum
