@@ -1,0 +1,50 @@
+#include "common/print.h"
+
+#include <string>
+
+#include "common/numfmt.h"
+
+namespace lum {
+namespace {
+
+// Zone starts are 1, 15, 29, 43, 57 and 71; nothing starts beyond the last.
+constexpr int kZoneWidth = 14;
+constexpr int kLastZoneStart = 71;
+
+void putFitting(LineSink& out, const std::string& text) {
+  const int len = static_cast<int>(text.size());
+  if (out.width() > 0 && out.column() > 1 && out.column() + len - 1 > out.width()) out.endLine();
+  out.put(text);
+}
+
+void blanks(LineSink& out, int n) {
+  if (n > 0) out.put(std::string(n, ' '));
+}
+
+}  // namespace
+
+void printPlain(LineSink& out, double v) { putFitting(out, plainNumber(v)); }
+
+void printPlainInteger(LineSink& out, long v) { putFitting(out, plainInteger(v)); }
+
+void printPicture(LineSink& out, std::string_view picture, double v) {
+  out.put(formatPicture(picture, v));
+}
+
+void nextZone(LineSink& out) {
+  const int c = out.column();
+  const int target = kZoneWidth * ((c - 1) / kZoneWidth) + kZoneWidth + 1;
+  if (target > kLastZoneStart) {
+    out.endLine();
+    return;
+  }
+  blanks(out, target - c);
+}
+
+void tabTo(LineSink& out, int col) {
+  if (col < 1) col = 1;
+  if (out.column() > col) out.endLine();
+  blanks(out, col - out.column());
+}
+
+}  // namespace lum

@@ -1,0 +1,31 @@
+// The items of a print list written to a report line: plain numbers,
+// numbers in a picture, the move to the next 14-column zone and the move to
+// a column. They work alike on the screen, the printer and a report file.
+#pragma once
+
+#include <string_view>
+
+#include "platform/line_sink.h"
+
+namespace lum {
+
+// A plain number (plainNumber). On a sink with rows, a number that would
+// not fit in what is left of the row starts on the next line.
+void printPlain(LineSink& out, double v);
+
+// A whole number printed plain (plainInteger), with the same row rule.
+void printPlainInteger(LineSink& out, long v);
+
+// A number in a picture (formatPicture).
+void printPicture(LineSink& out, std::string_view picture, double v);
+
+// The move to the next print zone: from column c to column
+// 14*floor((c-1)/14)+15 by blanks, so from a zone start a whole zone; a move
+// beyond column 71 ends the line instead, leaving the cursor at column 1.
+void nextZone(LineSink& out);
+
+// Blanks up to column `col` (1-based); when the cursor is already past it,
+// the line ends first and the blanks start from column 1.
+void tabTo(LineSink& out, int col);
+
+}  // namespace lum

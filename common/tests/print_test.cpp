@@ -1,0 +1,96 @@
+#include "common/print.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lum {
+namespace {
+
+// A report line buffer: lines end in "\n"; width 0 is a sink without rows.
+class StringSink : public LineSink {
+ public:
+  explicit StringSink(int width = 80) : width_(width) {}
+  void put(std::string_view cp866) override {
+    text += cp866;
+    column_ += static_cast<int>(cp866.size());
+  }
+  void endLine() override {
+    text += '\n';
+    column_ = 1;
+  }
+  int column() const override { return column_; }
+  int width() const override { return width_; }
+
+  std::string text;
+
+ private:
+  int width_;
+  int column_ = 1;
+};
+
+TEST(NextZone, MovesToTheNextFourteenColumnZone) {
+  const struct {
+    int from;
+    int to;  // 1 with a line end
+  } cases[] = {{1, 15}, {2, 15}, {14, 15}, {15, 29}, {16, 29}, {43, 57},
+               {57, 71}, {70, 71}, {71, 1}, {72, 1}, {80, 1}};
+  for (const auto& c : cases) {
+    StringSink out;
+    out.put(std::string(c.from - 1, 'x'));
+    nextZone(out);
+    EXPECT_EQ(out.column(), c.to) << "from " << c.from;
+    const bool ended = out.text.back() == '\n';
+    EXPECT_EQ(ended, c.to == 1) << "from " << c.from;
+    if (!ended) {
+      EXPECT_EQ(out.text, std::string(c.from - 1, 'x') + std::string(c.to - c.from, ' '));
+    }
+  }
+}
+
+TEST(TabTo, BlanksUpToTheColumnOrANewLine) {
+  StringSink out;
+  out.put("abcd");
+  tabTo(out, 10);
+  EXPECT_EQ(out.text, "abcd     ");
+  tabTo(out, 10);  // already there
+  EXPECT_EQ(out.text, "abcd     ");
+  out.put("xyz");
+  tabTo(out, 4);   // past it
+  EXPECT_EQ(out.text, "abcd     xyz\n   ");
+  EXPECT_EQ(out.column(), 4);
+}
+
+TEST(PrintPlain, ANumberThatDoesNotFitTheRowStartsANewLine) {
+  StringSink out(80);
+  out.put(std::string(71, 'x'));  // column 72: " 1234568 " ends at column 80
+  printPlain(out, 1234568.0f);
+  EXPECT_EQ(out.column(), 81);
+  EXPECT_EQ(out.text.find('\n'), std::string::npos);
+
+  StringSink more(80);
+  more.put(std::string(74, 'x'));  // column 75: would end at column 83
+  printPlain(more, 1234568.0f);
+  EXPECT_EQ(more.text, std::string(74, 'x') + "\n 1234568 ");
+
+  StringSink file(0);  // a report file has no rows
+  file.put(std::string(200, 'x'));
+  printPlainInteger(file, -3);
+  EXPECT_EQ(file.text, std::string(200, 'x') + "-3 ");
+}
+
+TEST(PrintList, ATraitLineOfAFrequencyReport) {
+  // 12 blanks, the line number plain, the next zone, then two percentages.
+  StringSink out;
+  out.put("            ");
+  printPlainInteger(out, 3);
+  nextZone(out);
+  printPicture(out, "    ###.##   ", 12.5f);
+  printPicture(out, "    ###.##   ", 100.0f / 3.0f);
+  out.endLine();
+  EXPECT_EQ(out.text, std::string(12, ' ') + " 3 " + std::string(13, ' ') + "     12.50   " +
+                          "     33.33   \n");
+}
+
+}  // namespace
+}  // namespace lum
