@@ -1,0 +1,75 @@
+// The package shell in a real terminal: start-up, a program started from the
+// menu, F7, Ctrl+C and the failure screen, each ending with the terminal
+// back in its normal mode.
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "tmux_driver.h"
+
+namespace lum::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A package directory of its own: lummenu and a stand-in for one program.
+fs::path packageWith(const std::string& standIn) {
+  fs::path dir = scratchDir();
+  fs::copy_file(binDir() / "lummenu.ovx", dir / "lummenu.ovx");
+  fs::copy_file(binDir() / "lumstart", dir / "lumstart");
+  if (!standIn.empty()) {
+    std::ofstream(dir / standIn) << "#!/bin/sh\necho STAND-IN " << standIn << " in $(pwd)\nexit 7\n";
+    fs::permissions(dir / standIn, fs::perms::owner_all);
+  }
+  return dir;
+}
+
+TEST(ShellE2E, StartUpThroughThreeScreensToTheMainMenuAndF7) {
+  fs::path work = scratchDir();
+  TmuxPane pane(work, quote((packageDir() / "lumstart").string()));
+  ASSERT_TRUE(pane.waitFor("Нажмите любую клавишу")) << pane.screen();
+  pane.keys({"Escape"});
+  ASSERT_TRUE(pane.waitFor("Нажмите клавишу")) << pane.screen();
+  pane.keys({"F1"});
+  ASSERT_TRUE(pane.waitFor("нажмите любую")) << pane.screen();
+  pane.keys({"x"});
+  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+  pane.keys({"F7"});
+  ASSERT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+TEST(ShellE2E, MenuItemStartsItsProgramInTheCurrentDirectory) {
+  fs::path pkg = packageWith("test.ovx");
+  fs::path work = scratchDir();
+  TmuxPane pane(work, quote((pkg / "lummenu.ovx").string()));
+  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+  pane.keys({"F2", "3"});
+  ASSERT_TRUE(pane.waitFor("STAND-IN test.ovx in " + work.string())) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("EXIT=7")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+TEST(ShellE2E, MissingProgramIsTheFileNotFoundFailure) {
+  fs::path pkg = packageWith("");
+  TmuxPane pane(scratchDir(), quote((pkg / "lummenu.ovx").string()));
+  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+  pane.keys({"F2", "Down", "Enter"});
+  ASSERT_TRUE(pane.waitFor("File not found: polymix.ovx")) << pane.screen();
+  ASSERT_TRUE(pane.waitFor("Hit any key to return to system")) << pane.screen();
+  pane.keys({"Enter"});
+  EXPECT_TRUE(pane.waitFor("EXIT=1")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+TEST(ShellE2E, CtrlCEndsAtAnyStepWithTheTerminalRestored) {
+  TmuxPane pane(scratchDir(), quote((packageDir() / "lummenu.ovx").string()));
+  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+  pane.keys({"F3"});
+  pane.keys({"C-c"});
+  EXPECT_TRUE(pane.waitFor("EXIT=130")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+}  // namespace
+}  // namespace lum::e2e

@@ -1,0 +1,100 @@
+#include "tmux_driver.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace lum::e2e {
+
+namespace {
+
+std::string run(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) throw std::runtime_error("popen failed: " + command);
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  pclose(p);
+  return out;
+}
+
+}  // namespace
+
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'')
+      q += "'\\''";
+    else
+      q += c;
+  }
+  return q + "'";
+}
+
+std::filesystem::path binDir() {
+  const char* d = std::getenv("LUM_BIN_DIR");
+  if (!d) throw std::runtime_error("LUM_BIN_DIR is not set");
+  return d;
+}
+
+std::filesystem::path packageDir() { return binDir().parent_path() / "package"; }
+
+std::filesystem::path scratchDir() {
+  std::string templ = (std::filesystem::temp_directory_path() / "lum-e2e-XXXXXX").string();
+  if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+  return templ;
+}
+
+TmuxPane::TmuxPane(const std::filesystem::path& workDir, const std::string& command) {
+  static int counter = 0;
+  socket_ = "lum-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+  std::string wrapped = "cd " + quote(workDir.string()) +
+                        " && export LANG=C.UTF-8 LC_ALL=C.UTF-8 LUM_INSTANT_SOUND=1; " + command +
+                        "; echo EXIT=$?; echo TTY=$(stty -a | grep -o -- '-\\?icanon' | head -1); sleep 120";
+  tmux("new-session -d -x 80 -y 25 -s main " + quote("sh -c " + quote(wrapped)));
+}
+
+TmuxPane::~TmuxPane() { tmux("kill-server"); }
+
+std::string TmuxPane::tmux(const std::string& args) const {
+  return run("tmux -L " + socket_ + " -f /dev/null " + args + " 2>&1");
+}
+
+void TmuxPane::keys(const std::vector<std::string>& names) {
+  for (const auto& k : names) {
+    tmux("send-keys -t main " + quote(k));
+    // Let each key be read on its own, as a person types.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+}
+
+void TmuxPane::text(const std::string& literal) {
+  tmux("send-keys -t main -l " + quote(literal));
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+std::string TmuxPane::screen() const { return tmux("capture-pane -p -t main"); }
+
+bool TmuxPane::waitFor(const std::string& text, std::chrono::milliseconds deadline) const {
+  auto end = std::chrono::steady_clock::now() + deadline;
+  while (std::chrono::steady_clock::now() < end) {
+    if (screen().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+bool TmuxPane::waitGone(const std::string& text, std::chrono::milliseconds deadline) const {
+  auto end = std::chrono::steady_clock::now() + deadline;
+  while (std::chrono::steady_clock::now() < end) {
+    if (screen().find(text) == std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+}  // namespace lum::e2e

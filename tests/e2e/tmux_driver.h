@@ -1,0 +1,47 @@
+// Drives a built program in a real terminal: a tmux pane of 80x25 on a
+// server of its own, keys sent with send-keys, the screen read with
+// capture-pane. Waits poll the pane for a text with a deadline.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lum::e2e {
+
+class TmuxPane {
+ public:
+  // Runs `command` (a shell command line) in `workDir`. After the command
+  // ends the pane shows "EXIT=<status>" and whether the terminal is back in
+  // canonical mode ("TTY=icanon" or "TTY=-icanon"), then stays open.
+  TmuxPane(const std::filesystem::path& workDir, const std::string& command);
+  ~TmuxPane();
+  TmuxPane(const TmuxPane&) = delete;
+  TmuxPane& operator=(const TmuxPane&) = delete;
+
+  // tmux key names ("F2", "Escape", "Enter", "Down") or literal text.
+  void keys(const std::vector<std::string>& names);
+  void text(const std::string& literal);
+
+  // The pane's 25 rows as UTF-8, one line each.
+  std::string screen() const;
+  // Waits until the screen holds `text`; false at the deadline.
+  bool waitFor(const std::string& text, std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
+  // Waits until the screen no longer holds `text`.
+  bool waitGone(const std::string& text, std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
+
+ private:
+  std::string tmux(const std::string& args) const;
+  std::string socket_;
+};
+
+// The build's directories, from the test environment.
+std::filesystem::path binDir();
+std::filesystem::path packageDir();
+// A fresh scratch directory.
+std::filesystem::path scratchDir();
+// A shell word.
+std::string quote(const std::string& s);
+
+}  // namespace lum::e2e
