@@ -1,0 +1,125 @@
+// mmdiv's computations: the transformation of the phene frequencies (after
+// Sjøvold or after Hartman) and, for a pair of samples, the per-trait
+// distance, its variance and chi-square, and the pair's MMD, MSD,
+// chi-square total and degrees of freedom. Pure functions over tables, no
+// console.
+//
+// Samples and traits are counted from 1, as the tables and the reports do.
+//
+// Arithmetic: every named quantity (P, θ, n, A, B, D², V, d, χ², MMD, MSD)
+// is stored in single precision; each is evaluated in double from the stored
+// values and rounded once. The pair sums are kept in double.
+//
+// Failures end the program (lum::fail), never a NaN or an infinity; the
+// detail names the sample and the trait:
+//   DivisionByZero       a zero divisor (a denominator of 0, no trait at all)
+//   IllegalFunctionCall  an arcsine argument of magnitude 1 or more (a count
+//                        outside what the transformation accepts), or an
+//                        association coefficient that makes 2·n·Ф + N
+//                        negative, so that the sample has no positive size
+//   Overflow             a value beyond single precision
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "common/matrix.h"
+
+namespace lum::mmd {
+
+enum class MmdMethod {
+  Sjovold,  // Anscombe's frequency with the arcsine (method flag 0)
+  Hartman,  // two-term arcsine with Bartlett's correction (method flag 1)
+};
+
+// The tables a report works from once the frequencies are transformed.
+struct TransformedData {
+  MmdMethod method = MmdMethod::Sjovold;
+  // K as the frequency table of the report file shows it: after Hartman a
+  // count of 0 holds 0.25 and a count equal to N holds N - 0.25.
+  SampleTraitMatrix counts;
+  SampleTraitMatrix sides;        // N, the body sides studied
+  SampleTraitMatrix association;  // Ф; all zero after Hartman (not used)
+  SampleTraitMatrix theta;        // θ, the transformed frequency in radians
+
+  int samples() const { return theta.samples(); }
+  int traits() const { return theta.traits(); }
+};
+
+// Sjøvold: P = (K + 0.375)/(N + 0.75), θ = arcsin(1 - 2P). The three tables
+// must have one shape (otherwise std::invalid_argument).
+TransformedData transformSjovold(const SampleTraitMatrix& counts, const SampleTraitMatrix& sides,
+                                 const SampleTraitMatrix& association);
+
+// Hartman: K = 0 becomes 0.25 and K = N becomes N - 0.25 (exact comparison),
+// then θ = 0.5·arcsin(1 - 2K/(N + 1)) + 0.5·arcsin(1 - 2(K + 1)/(N + 1)).
+TransformedData transformHartman(const SampleTraitMatrix& counts, const SampleTraitMatrix& sides);
+
+// The pairs of the reports, in their order: (1,2), (1,3), ..., (1,S),
+// (2,3), ..., (S-1,S). None for S <= 1.
+std::vector<std::pair<int, int>> pairOrder(int samples);
+
+// One trait of a pair: the values of its report line.
+struct TraitDistance {
+  int trait = 0;                // r, the trait's number
+  float squaredDifference = 0;  // D² = (θ(i,t) - θ(j,t))²
+  float variance = 0;           // V, the variance of the difference
+  float distance = 0;           // d = D² - V
+  float chiSquare = 0;          // χ² = D²/V
+};
+
+// The per-trait step for samples `first` and `second` and trait `trait`.
+// Hartman: V = 1/(N(i)+0.5) + 1/(N(j)+0.5). Sjøvold: n = N/2 rounded half
+// to even, A = N²/(2·n·Ф + N) + 0.5 for sample i, B likewise for sample j,
+// V = 1/A + 1/B.
+TraitDistance computeTraitDistance(const TransformedData& data, int first, int second, int trait);
+
+// The pair's summary lines.
+struct PairSummary {
+  float mmd = 0;             // Σd / r
+  float msd = 0;             // sqrt(2·Σ(V²)) / r
+  float chiSquareTotal = 0;  // Σχ²
+  int degreesOfFreedom = 0;  // r, the number of traits taken
+};
+
+// The sums of one pair, for a report that prints each trait line as it is
+// computed. Starts at zero.
+class PairSums {
+ public:
+  PairSums(int first, int second) : first_(first), second_(second) {}
+  void add(const TraitDistance& trait);
+  int traits() const { return traits_; }
+  // With no trait taken this is the DivisionByZero failure.
+  PairSummary summary() const;
+
+ private:
+  int first_;
+  int second_;
+  double sumDistance_ = 0;
+  double sumVarianceSquared_ = 0;
+  double sumChiSquare_ = 0;
+  int traits_ = 0;
+};
+
+// One pair whole: its trait lines (traits 1..T in order) and its summary.
+struct PairResult {
+  int first = 0;
+  int second = 0;
+  std::vector<TraitDistance> traits;
+  PairSummary summary;
+};
+
+PairResult computePair(const TransformedData& data, int first, int second);
+
+// One line of the report file's frequency table, from K after the
+// transformation: P = K/N·100 and Anscombe's A = (K + 0.375)/(N + 0.75)·100.
+struct FrequencyLine {
+  float percent = 0;          // P(%)
+  float anscombePercent = 0;  // Anscombe(%)
+  float count = 0;            // K
+  float sides = 0;            // N
+};
+
+FrequencyLine frequencyLine(const TransformedData& data, int sample, int trait);
+
+}  // namespace lum::mmd
