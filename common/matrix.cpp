@@ -1,0 +1,254 @@
+#include "matrix.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/cp866.h"
+#include "platform/failure.h"
+
+namespace lum {
+
+namespace {
+
+// ---- Table size -------------------------------------------------------------
+
+// The memory limit of the process's container, if it has one (cgroup v2,
+// then v1); 0 when none is set or readable.
+std::uint64_t containerMemoryLimit() {
+  for (const char* file : {"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory/memory.limit_in_bytes"}) {
+    std::ifstream in(file);
+    std::uint64_t bytes = 0;
+    if (in >> bytes && bytes > 0) return bytes;  // "max" fails to read: no limit
+  }
+  return 0;
+}
+
+// The most cells one table may have. Zero-filling a table larger than the
+// machine can hold does not fail in the allocator on Linux: the pages are
+// promised and the process is killed when they are touched, leaving the
+// terminal raw. So a table is refused beforehand when it would take more
+// than a quarter of the memory the process can have.
+std::uint64_t largestTable() {
+  static const std::uint64_t cells = [] {
+    std::uint64_t bytes = std::numeric_limits<std::uint64_t>::max();
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0)
+      bytes = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+    const std::uint64_t limit = containerMemoryLimit();
+    if (limit > 0 && limit < bytes) bytes = limit;
+    return bytes / 4 / sizeof(float);
+  }();
+  return cells;
+}
+
+std::string dimensions(int samples, int traits) {
+  return "(0.." + std::to_string(samples) + ", 0.." + std::to_string(traits) + ")";
+}
+
+// ---- Values of a matrix file ------------------------------------------------
+
+constexpr int kEndOfData = 26;  // Ctrl-Z
+// A value longer than this is not a number anyone wrote; it is refused
+// rather than held whole (a binary file may have no separator at all).
+constexpr std::size_t kLongestValue = 256;
+// How much of a bad value a message shows.
+constexpr std::size_t kShownValue = 32;
+
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+bool isSeparator(int c) { return isBlank(c) || isLineEnd(c) || c == ','; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+enum class Conversion { Value, NotANumber, Overflow };
+
+// [+|-] digits [. digits] | [+|-] . digits, then optionally E/e/D/d,
+// [+|-], digits. Converted to the nearest single-precision value without
+// regard to the locale; a value too small for single precision is zero.
+Conversion convertValue(std::string_view text, float& out) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::size_t intStart = i;
+  while (i < n && isDigit(text[i])) ++i;
+  const std::string_view intDigits = text.substr(intStart, i - intStart);
+  std::string_view fracDigits;
+  if (i < n && text[i] == '.') {
+    const std::size_t fracStart = ++i;
+    while (i < n && isDigit(text[i])) ++i;
+    fracDigits = text.substr(fracStart, i - fracStart);
+    if (fracDigits.empty()) return Conversion::NotANumber;  // "5." and "."
+  }
+  if (intDigits.empty() && fracDigits.empty()) return Conversion::NotANumber;
+  bool negativeExponent = false;
+  std::string_view expDigits;
+  if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    const std::size_t expStart = i;
+    while (i < n && isDigit(text[i])) ++i;
+    expDigits = text.substr(expStart, i - expStart);
+    if (expDigits.empty()) return Conversion::NotANumber;
+  }
+  if (i != n) return Conversion::NotANumber;
+
+  // The form from_chars takes: no "+", "e" for the exponent.
+  std::string canonical;
+  if (negative) canonical += '-';
+  canonical += intDigits.empty() ? std::string_view("0") : intDigits;
+  if (!fracDigits.empty()) (canonical += '.') += fracDigits;
+  if (!expDigits.empty()) ((canonical += 'e') += negativeExponent ? "-" : "") += expDigits;
+
+  float value = 0;
+  const auto [end, ec] =
+      std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+  if (ec == std::errc() && end == canonical.data() + canonical.size()) {
+    out = value;
+    return Conversion::Value;
+  }
+  if (ec != std::errc::result_out_of_range) return Conversion::NotANumber;
+
+  // Out of range either way: the decimal order of the first significant
+  // digit tells too large from too small.
+  const std::string digits = std::string(intDigits) + std::string(fracDigits);
+  const std::size_t first = digits.find_first_not_of('0');
+  long long order = static_cast<long long>(intDigits.size()) - 1 - static_cast<long long>(first);
+  long long exponent = 0;
+  for (char d : expDigits) exponent = std::min<long long>(exponent * 10 + (d - '0'), 1'000'000'000);
+  order += negativeExponent ? -exponent : exponent;
+  if (order > 0) return Conversion::Overflow;
+  out = negative ? -0.0f : 0.0f;
+  return Conversion::Value;
+}
+
+std::string trimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+// ---- SampleTraitMatrix ------------------------------------------------------
+
+SampleTraitMatrix::SampleTraitMatrix(int samples, int traits) : samples_(samples), traits_(traits) {
+  if (samples < 0 || traits < 0) fail(ErrorKind::SubscriptOutOfRange, dimensions(samples, traits));
+  // At most 2^62 cells for two ints: no overflow.
+  const std::uint64_t cells =
+      (static_cast<std::uint64_t>(samples) + 1) * (static_cast<std::uint64_t>(traits) + 1);
+  if (cells > largestTable()) fail(ErrorKind::OutOfMemory, dimensions(samples, traits));
+  try {
+    cells_.assign(static_cast<std::size_t>(cells), 0.0f);
+  } catch (const std::bad_alloc&) {
+    fail(ErrorKind::OutOfMemory, dimensions(samples, traits));
+  } catch (const std::length_error&) {
+    fail(ErrorKind::OutOfMemory, dimensions(samples, traits));
+  }
+}
+
+std::size_t SampleTraitMatrix::index(int s, int t) const {
+  if (s < 0 || s > samples_ || t < 0 || t > traits_)
+    fail(ErrorKind::SubscriptOutOfRange, "(" + std::to_string(s) + ", " + std::to_string(t) + ")");
+  return static_cast<std::size_t>(s) * (static_cast<std::size_t>(traits_) + 1) +
+         static_cast<std::size_t>(t);
+}
+
+// ---- MatrixFileReader -------------------------------------------------------
+
+MatrixFileReader::MatrixFileReader(std::string_view nameCp866) : name_(trimBlanks(nameCp866)) {
+  if (name_.empty()) fail(ErrorKind::FileNotFound, name_);
+  const std::string path = fileNameToSystem(name_);
+  if (path.find('\0') != std::string::npos) fail(ErrorKind::BadFileName, name_);
+  file_ = std::fopen(path.c_str(), "rbe");
+  if (!file_) fail(errorFromErrno(errno), name_);
+  // A directory opens for reading on Linux and fails only at the first read.
+  struct stat info {};
+  if (::fstat(::fileno(file_), &info) == 0 && S_ISDIR(info.st_mode)) {
+    close();
+    fail(errorFromErrno(EISDIR), name_);
+  }
+}
+
+MatrixFileReader::~MatrixFileReader() { close(); }
+
+void MatrixFileReader::close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+int MatrixFileReader::get() {
+  const int c = std::getc(file_);
+  if (c == EOF && std::ferror(file_)) failReading();
+  return c;
+}
+
+void MatrixFileReader::failReading() {
+  const int err = errno;
+  close();
+  fail(errorFromErrno(err), name_);
+}
+
+void MatrixFileReader::failToken(std::string_view token, bool overflow) {
+  std::string shown(token.substr(0, kShownValue));
+  if (token.size() > kShownValue) shown += "...";
+  fail(overflow ? ErrorKind::Overflow : ErrorKind::BadNumber, name_ + ": \"" + shown + "\"");
+}
+
+float MatrixFileReader::next() {
+  if (!file_) throw std::logic_error("MatrixFileReader: read after close");
+  if (ended_) fail(ErrorKind::InputPastEnd, name_);
+  int c = get();
+  // A value that ended at a blank may be followed by blanks and its comma.
+  while (isBlank(c)) c = get();
+  if (c == ',' && endedAtBlank_) c = get();
+  endedAtBlank_ = false;
+  while (isBlank(c) || isLineEnd(c)) c = get();
+  if (c == EOF || c == kEndOfData) {
+    ended_ = true;
+    fail(ErrorKind::InputPastEnd, name_);
+  }
+  // A comma here ends an empty value, which the loop leaves empty.
+  std::string token;
+  bool tooLong = false;
+  while (c != EOF && c != kEndOfData && !isSeparator(c)) {
+    if (token.size() < kLongestValue)
+      token += static_cast<char>(c);
+    else
+      tooLong = true;
+    c = get();
+  }
+  if (c == EOF || c == kEndOfData)
+    ended_ = true;
+  else if (isBlank(c))
+    endedAtBlank_ = true;
+
+  float value = 0;
+  const Conversion result = tooLong ? Conversion::NotANumber : convertValue(token, value);
+  if (result != Conversion::Value) failToken(token, result == Conversion::Overflow);
+  return value;
+}
+
+// ---- Whole files --------------------------------------------------------------
+
+SampleTraitMatrix readMatrixFile(std::string_view nameCp866, int samples, int traits) {
+  MatrixFileReader reader(nameCp866);
+  SampleTraitMatrix table(samples, traits);
+  for (int s = 1; s <= samples; ++s)
+    for (int t = 1; t <= traits; ++t) table(s, t) = reader.next();
+  reader.close();
+  return table;
+}
+
+std::string matrixFileLine(std::int16_t value) { return std::to_string(value) + "\r\n"; }
+
+}  // namespace lum

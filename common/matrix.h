@@ -1,0 +1,99 @@
+// The data tables of the frequency programs and the one text format they
+// are read from.
+//
+// A matrix file holds the S*T values of one table, sample after sample and,
+// within a sample, trait after trait, with no header: S and T are typed by
+// the user in every program that reads one. lummenu writes such files one
+// value per line; any editor may write them with blanks, commas and line
+// ends mixed.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lum {
+
+// A table of single-precision values indexed by sample 0..S and trait 0..T.
+// Row and column 0 exist and are not used by the programs. Every access is
+// checked: an index outside the table is the SubscriptOutOfRange failure.
+class SampleTraitMatrix {
+ public:
+  // The empty table (S = T = 0), before a program has dimensioned its data.
+  SampleTraitMatrix() : SampleTraitMatrix(0, 0) {}
+  // All cells zero. A negative count is SubscriptOutOfRange; a table that
+  // cannot be allocated is OutOfMemory.
+  SampleTraitMatrix(int samples, int traits);
+
+  float& operator()(int s, int t) { return cells_[index(s, t)]; }
+  float operator()(int s, int t) const { return cells_[index(s, t)]; }
+
+  int samples() const { return samples_; }
+  int traits() const { return traits_; }
+
+ private:
+  std::size_t index(int s, int t) const;
+
+  int samples_ = 0;
+  int traits_ = 0;
+  std::vector<float> cells_;  // (S+1)*(T+1), sample-major
+};
+
+// Reads the values of a matrix file one at a time, for readers that show
+// each value as it comes (a short file then fails after the values before
+// it were shown).
+//
+// A value ends at a blank, a TAB, a comma or a line end (CR, LF); blanks,
+// TABs and line ends before a value are skipped, and so is one comma after
+// the blanks that ended a value ("1 , 2"). Two commas with nothing between
+// them are an empty value, which is not a number. The end of the file or a
+// byte 26 ends the data.
+//
+// A value is [+|-] digits [. digits] or [+|-] . digits, optionally followed
+// by an exponent E, e, D or d with an optional sign and digits; it is read
+// the same in every locale. Anything else (inf, nan, hex, "12x") is the
+// BadNumber failure; a value beyond single precision is Overflow; reading
+// past the data is InputPastEnd. Every failure's detail names the file, and
+// for a bad value the value too: data.txt: "12x".
+class MatrixFileReader {
+ public:
+  // Opens the file by its name as typed (CP866; a path may be part of it;
+  // leading and trailing blanks are dropped). An empty name or a missing
+  // file is FileNotFound; other refusals are the failure of their errno.
+  explicit MatrixFileReader(std::string_view nameCp866);
+  ~MatrixFileReader();
+  MatrixFileReader(const MatrixFileReader&) = delete;
+  MatrixFileReader& operator=(const MatrixFileReader&) = delete;
+
+  // The next value, in single precision.
+  float next();
+  // Closes the file early; the destructor closes it otherwise.
+  void close();
+
+  // The name as typed, for messages.
+  const std::string& name() const { return name_; }
+
+ private:
+  int get();
+  [[noreturn]] void failReading();
+  [[noreturn]] void failToken(std::string_view token, bool overflow);
+
+  std::string name_;
+  std::FILE* file_ = nullptr;
+  bool ended_ = false;        // the end of the file or a byte 26 was reached
+  bool endedAtBlank_ = false; // the last value ended at a blank or TAB
+};
+
+// Opens the file, reads S*T values sample-major into a table (0..S, 0..T),
+// closes it. Values beyond S*T are not read. The file is opened before the
+// table is made, so a missing file is reported before a bad count.
+SampleTraitMatrix readMatrixFile(std::string_view nameCp866, int samples, int traits);
+
+// One line of a matrix file as lummenu's creation service writes it: the
+// value's digits with "-" in front of a negative value, no blanks, no
+// leading zeros, CR LF ("-3\r\n").
+std::string matrixFileLine(std::int16_t value);
+
+}  // namespace lum

@@ -1,0 +1,47 @@
+#include "report_head.h"
+
+namespace lum {
+
+namespace {
+
+constexpr std::string_view kBannerA = "      ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М      "_cp;
+constexpr std::string_view kBannerB = "         ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М"_cp;
+constexpr std::string_view kBannerBShort = "  ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М"_cp;
+
+// The date, blanks to the start of the next 14-column print zone, the
+// banner, `gap` blanks and the time.
+std::string zonedLine(std::string_view date, std::string_view banner, int gap, std::string_view time) {
+  std::string line(date);
+  const std::size_t zoneStart = 14 * (line.size() / 14) + 14;  // column 15 after a 10-character date
+  line.append(zoneStart - line.size(), ' ');
+  line += banner;
+  line.append(static_cast<std::size_t>(gap), ' ');
+  line += time;
+  return line;
+}
+
+}  // namespace
+
+std::string printerRuleLine(std::string_view date, std::string_view time) {
+  std::string line(date);
+  line.append(55, '-');
+  line += time;
+  return line;
+}
+
+std::vector<std::string> reportHeadLines(HeadForm form, std::string_view date, std::string_view time) {
+  switch (form) {
+    case HeadForm::A: {
+      std::string line(date);
+      line += kBannerA;
+      line += time;
+      return {line, ""};
+    }
+    case HeadForm::B: return {zonedLine(date, kBannerB, 11, time), ""};
+    case HeadForm::BShort: return {zonedLine(date, kBannerBShort, 4, time), ""};
+    case HeadForm::C: return {"", std::string(kHeadBannerC), printerRuleLine(date, time)};
+  }
+  return {};
+}
+
+}  // namespace lum
