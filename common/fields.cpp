@@ -5,51 +5,16 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/number_text.h"
 #include "platform/cp866.h"
 
 namespace lum {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 constexpr std::string_view kRedo = "Redo from start";
 
 }  // namespace
-
-std::optional<double> parseNumberText(std::string_view t) {
-  std::size_t i = 0;
-  std::string canonical;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) canonical += t[i++];
-  std::size_t intDigits = 0, fracDigits = 0;
-  while (i < t.size() && isDigit(t[i])) canonical += t[i++], ++intDigits;
-  if (i < t.size() && t[i] == '.') {
-    canonical += t[i++];
-    while (i < t.size() && isDigit(t[i])) canonical += t[i++], ++fracDigits;
-  }
-  if (intDigits + fracDigits == 0) return std::nullopt;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-    canonical += 'e';
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) canonical += t[i++];
-    std::size_t expDigits = 0;
-    while (i < t.size() && isDigit(t[i])) canonical += t[i++], ++expDigits;
-    if (expDigits == 0) return std::nullopt;
-  }
-  if (i != t.size()) return std::nullopt;
-  // strtod in the "C" locale reading only the characters checked above.
-  char* end = nullptr;
-  double v = std::strtod(canonical.c_str(), &end);
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-std::string trimBlanks(std::string_view text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && text[b] == ' ') ++b;
-  while (e > b && text[e - 1] == ' ') --e;
-  return std::string(text.substr(b, e - b));
-}
 
 FieldRetry::FieldRetry(Console& con)
     : con_(con), row_(con.screen().row()), col_(con.screen().column()), fieldColour_(con.screen().colour()) {}
@@ -106,18 +71,18 @@ T askUntil(Console& con, Accept accept) {
 std::int16_t inputCount(Console& con, EmptyLine empty) {
   return askUntil<std::int16_t>(con, [&](const std::string& t) -> std::optional<std::int16_t> {
     if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<std::int16_t>(0) : std::nullopt;
-    auto v = parseNumberText(t);
-    if (!v || *v != std::floor(*v) || *v < -32768 || *v > 32767) return std::nullopt;
-    return static_cast<std::int16_t>(*v);
+    float v = 0;
+    if (parseNumber(t, v) != NumberText::Value || v != std::floor(v) || v < -32768 || v > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(v);
   });
 }
 
 float inputReal(Console& con, EmptyLine empty) {
   return askUntil<float>(con, [&](const std::string& t) -> std::optional<float> {
     if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<float>(0.0f) : std::nullopt;
-    auto v = parseNumberText(t);
-    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(*v);
+    float v = 0;
+    if (parseNumber(t, v) != NumberText::Value) return std::nullopt;
+    return v;
   });
 }
 
@@ -128,9 +93,9 @@ std::vector<float> inputReals(Console& con, int n) {
     for (;;) {
       std::size_t comma = t.find(',', start);
       std::string item = trimBlanks(std::string_view(t).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-      auto v = parseNumberText(item);
-      if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
-      values.push_back(static_cast<float>(*v));
+      float v = 0;
+      if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
+      values.push_back(v);
       if (comma == std::string::npos) break;
       start = comma + 1;
     }

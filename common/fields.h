@@ -8,17 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/number_text.h"
 #include "platform/console.h"
 
 namespace lum {
-
-// A strict, locale-independent number: [+|-] digits [. digits] | [+|-] . digits,
-// with an optional exponent (E or D, sign, digits). Nothing else: no "inf",
-// "nan" or hex. Blanks around are not allowed here.
-std::optional<double> parseNumberText(std::string_view text);
-
-// Drops leading and trailing blanks.
-std::string trimBlanks(std::string_view text);
 
 enum class EmptyLine { AskAgain, IsZero };
 

@@ -9,16 +9,6 @@ namespace {
 
 using namespace lum::testing;
 
-TEST(Fields, StrictNumberText) {
-  struct {
-    const char* text;
-    std::optional<double> value;
-  } cases[] = {{"12", 12}, {"-3.5", -3.5}, {".5", .5}, {"+7.", 7}, {"1E3", 1000}, {"2.5d-1", .25},
-               {"", {}}, {"-", {}}, {".", {}}, {"1e", {}}, {"inf", {}}, {"nan", {}}, {"0x10", {}},
-               {"1,5", {}}, {"12a", {}}, {" 1", {}}, {"1e999", {}}};
-  for (const auto& c : cases) EXPECT_EQ(parseNumberText(c.text), c.value) << c.text;
-}
-
 TEST(Fields, CountAsksAgainForTextFractionsAndOutOfRange) {
   Session s;
   s.line("abc").line("2.5").line("40000").line(" 12 ");
@@ -67,6 +57,34 @@ TEST(Fields, EmptyLineIsZeroOnlyWhereAsked) {
   });
   EXPECT_EQ(a, 0.0f);
   EXPECT_EQ(b, -1);  // still asking
+}
+
+}  // namespace
+}  // namespace lum
+
+namespace lum {
+namespace {
+
+TEST(NumberText, OneStrictSyntax) {
+  struct {
+    const char* text;
+    NumberText kind;
+    float value;
+  } cases[] = {{"12", NumberText::Value, 12},         {"-3.5", NumberText::Value, -3.5f},
+               {".5", NumberText::Value, .5f},        {"+7", NumberText::Value, 7},
+               {"1E3", NumberText::Value, 1000},      {"2.5d-1", NumberText::Value, .25f},
+               {"0.1", NumberText::Value, 0.1f},      {"1e-60", NumberText::Value, 0},
+               {"1e60", NumberText::Overflow, 0},     {"5.", NumberText::NotANumber, 0},
+               {"", NumberText::NotANumber, 0},       {"-", NumberText::NotANumber, 0},
+               {".", NumberText::NotANumber, 0},      {"1e", NumberText::NotANumber, 0},
+               {"inf", NumberText::NotANumber, 0},    {"nan", NumberText::NotANumber, 0},
+               {"0x10", NumberText::NotANumber, 0},   {"1,5", NumberText::NotANumber, 0},
+               {"12a", NumberText::NotANumber, 0},    {" 1", NumberText::NotANumber, 0}};
+  for (const auto& c : cases) {
+    float v = -99;
+    EXPECT_EQ(parseNumber(c.text, v), c.kind) << c.text;
+    if (c.kind == NumberText::Value) EXPECT_EQ(v, c.value) << c.text;
+  }
 }
 
 }  // namespace

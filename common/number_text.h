@@ -1,0 +1,21 @@
+// Numbers as text: the one strict, locale-independent number syntax of the
+// data files and the typed fields.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lum {
+
+enum class NumberText { Value, NotANumber, Overflow };
+
+// [+|-] digits [. digits] | [+|-] . digits, then optionally E/e/D/d, [+|-],
+// digits; nothing else ("inf", "nan", hex, "5." are not numbers). Converted
+// to the nearest single-precision value without regard to the locale; a
+// value too small for single precision is zero, one too large Overflow.
+NumberText parseNumber(std::string_view text, float& out);
+
+// Drops leading and trailing blanks.
+std::string trimBlanks(std::string_view text);
+
+}  // namespace lum
