@@ -1,0 +1,62 @@
+// A report file: the lines of a report written to a file the user named,
+// as CP866 bytes with CR LF line ends.
+//
+// The file is flushed and closed by close(), by opening another file
+// through the same object, and by the destructor, so that a report that
+// is abandoned (a report key, a failure, the start of another program)
+// keeps every line it wrote.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/failure.h"
+#include "platform/line_sink.h"
+
+namespace lum {
+
+class ReportFile : public LineSink {
+ public:
+  enum class Mode {
+    Create,  // created anew, replacing a file of that name
+    Append,  // appended to, created when missing
+  };
+
+  ReportFile() = default;
+  ~ReportFile() override { abandon(); }
+  ReportFile(const ReportFile&) = delete;
+  ReportFile& operator=(const ReportFile&) = delete;
+
+  // Opens the file by its name as typed (CP866, a path may be part of it;
+  // leading and trailing blanks are dropped), closing an open one first.
+  // A name that cannot be opened gives the failure it stands for (an empty
+  // name is BadFileName) and leaves no file open.
+  std::optional<ErrorKind> tryOpen(std::string_view nameCp866, Mode mode = Mode::Create);
+  // The same, ending the program with the standard failure on a refusal.
+  void open(std::string_view nameCp866, Mode mode = Mode::Create);
+
+  bool isOpen() const { return file_ != nullptr; }
+  // The name as typed (without the blanks around it).
+  const std::string& name() const { return name_; }
+
+  void put(std::string_view cp866) override;
+  void endLine() override;
+  int column() const override { return column_; }
+
+  // Writes out what is left and closes; a write that failed is the
+  // standard failure. Nothing happens when no file is open.
+  void close();
+  // Writes out and closes without failing (on the way out of a report).
+  void abandon() noexcept;
+
+ private:
+  void writeBytes(std::string_view bytes);
+
+  std::FILE* file_ = nullptr;
+  std::string name_;
+  int column_ = 1;
+};
+
+}  // namespace lum
