@@ -1,0 +1,689 @@
+#include "terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "cp866.h"
+
+namespace lum {
+
+namespace {
+
+// --- Signal-time state. The handlers only store a number and wake the key
+// wait through the self-pipe; everything else happens in waitKey/pollKey.
+
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+std::atomic<int> gSignal{0};             // the first ending signal
+std::atomic<int> gChildHasTerminal{0};   // between suspend() and resume()
+std::atomic<int> gResized{0};            // SIGWINCH seen, not yet read
+std::atomic<int> gWakeFd{-1};            // write end of the self-pipe
+std::atomic<long> gSignalTime{0};        // when gSignal came (monotonic seconds)
+struct sigaction gCursesWinch{};         // ncurses' own SIGWINCH handler
+
+// The backend that holds the terminal, for the atexit and terminate hooks.
+TerminalBackend* gActive = nullptr;
+std::terminate_handler gOldTerminate = nullptr;
+
+void wake() {
+  int fd = gWakeFd.load();
+  if (fd >= 0) {
+    char b = 1;
+    ssize_t r = write(fd, &b, 1);  // non-blocking: a full pipe already wakes
+    (void)r;
+  }
+}
+
+long monotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long>(now.tv_sec);
+}
+
+// Records the end of the program; false if it had been asked for already.
+bool noteEnd(int sig) {
+  int none = 0;
+  if (!gSignal.compare_exchange_strong(none, sig)) return false;
+  gSignalTime.store(monotonicSeconds());
+  return true;
+}
+
+// What a program that no longer reaches a step boundary gets: the tty modes
+// and the normal screen back, then the signal's default action. Only
+// async-signal-safe calls.
+termios gShellModes{};
+bool gHaveShellModes = false;
+char gResetBytes[256];
+std::size_t gResetLength = 0;
+
+void forceEnd(int sig) {
+  if (gHaveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &gShellModes);
+  if (gResetLength) {
+    ssize_t r = write(STDOUT_FILENO, gResetBytes, gResetLength);
+    (void)r;
+  }
+  struct sigaction dfl{};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
+  raise(sig);  // delivered as this handler returns
+}
+
+extern "C" void onEndSignal(int sig) {
+  int saved = errno;
+  bool child = gChildHasTerminal.load();
+  // Ctrl+C and Ctrl+\ typed while a child program has the terminal are its.
+  if (!(child && (sig == SIGINT || sig == SIGQUIT))) {
+    // A second signal a few seconds after the first one went unanswered
+    // ends a program that is stuck; a quick double Ctrl+C still lets the
+    // first one unwind and close the files.
+    if (!noteEnd(sig) && !child && monotonicSeconds() - gSignalTime.load() >= 3) forceEnd(sig);
+    wake();
+  }
+  errno = saved;
+}
+
+// Wraps ncurses' SIGWINCH handler so that a resize also wakes the key wait.
+extern "C" void onWinch(int sig, siginfo_t* info, void* context) {
+  int saved = errno;
+  gResized.store(1);
+  if (gCursesWinch.sa_flags & SA_SIGINFO) {
+    if (gCursesWinch.sa_sigaction) gCursesWinch.sa_sigaction(sig, info, context);
+  } else if (gCursesWinch.sa_handler != SIG_DFL && gCursesWinch.sa_handler != SIG_IGN) {
+    gCursesWinch.sa_handler(sig);
+  }
+  wake();
+  errno = saved;
+}
+
+void restoreAtExit() {
+  if (gActive) gActive->shutdown();
+}
+
+void restoreOnTerminate() {
+  if (gActive) gActive->shutdown();
+  if (gOldTerminate) gOldTerminate();
+  std::abort();
+}
+
+// DOS colour numbers (blue 1, red 4, brown 6) to curses' (red 1, blue 4).
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Bytes this thread has written so far (the terminal output of a call is the
+// difference around it). ncurses writes to the descriptor itself, below
+// stdio, so this is the one place that sees all of it.
+long bytesWrittenSoFar() {
+  int fd = open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char buf[512];
+  ssize_t n = read(fd, buf, sizeof buf - 1);
+  close(fd);
+  if (n <= 0) return 0;
+  buf[n] = '\0';
+  const char* w = std::strstr(buf, "wchar:");
+  return w ? std::strtol(w + 6, nullptr, 10) : 0;
+}
+
+// The size message: Russian, then English.
+constexpr const wchar_t* kTooSmall[2] = {L"ЛУМ: нужен экран не меньше 80x25",
+                                         L"needs a terminal of at least 80x25"};
+
+}  // namespace
+
+struct TerminalBackend::Curses {
+  SCREEN* screen = nullptr;
+  bool colour = false;   // the terminal has colours
+  bool sixteen = false;  // ... and 16 foregrounds with a pair for each combination
+
+  // The curses attributes and colour pair of a DOS attribute byte; false
+  // where the character itself cannot be shown (black on black).
+  bool look(std::uint8_t a, attr_t& attrs, short& pair) const {
+    int fg = a & 15;
+    int bg = (a >> 4) & 7;
+    attrs = (a & 0x80) ? A_BLINK : A_NORMAL;
+    pair = 0;
+    if (!colour) {
+      if (bg != 0) attrs |= A_REVERSE;
+      if (fg >= 8) attrs |= A_BOLD;
+      return fg != 0 || bg != 0;
+    }
+    if (sixteen) {
+      pair = static_cast<short>(1 + fg + 16 * bg);
+      return true;
+    }
+    // Eight colours: bright foregrounds are bold. The terminal's 63 pairs
+    // leave out black on black: it is a blank on black, and dark grey on
+    // black is dim light grey.
+    if (fg >= 8) {
+      attrs |= A_BOLD;
+      fg -= 8;
+    }
+    int i = fg + 8 * bg;
+    if (i != 0) {
+      pair = static_cast<short>(i);
+      return true;
+    }
+    pair = 7;
+    if (attrs & A_BOLD) {
+      attrs = (attrs & ~A_BOLD) | A_DIM;
+      return true;
+    }
+    return false;
+  }
+
+  void initColours() {
+    if (!has_colors() || start_color() == ERR) return;
+    colour = true;
+    sixteen = COLORS >= 16 && COLOR_PAIRS > 128;
+    int fgs = sixteen ? 16 : 8;
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < fgs; ++fg) {
+        short f = static_cast<short>(kCursesColour[fg & 7] + (fg & 8));
+        short b = kCursesColour[bg];
+        if (sixteen) {
+          init_pair(static_cast<short>(1 + fg + 16 * bg), f, b);
+        } else if (fg + 8 * bg != 0) {
+          init_pair(static_cast<short>(fg + 8 * bg), f, b);
+        }
+      }
+    }
+  }
+};
+
+TerminalBackend::TerminalBackend() {
+  const char* counter = std::getenv("LUM_TTY_BYTES");
+  if (counter && *counter) bytesFile_ = counter;
+  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+
+  // The character type only: numbers keep the C locale's decimal point.
+  if (const char* old = std::setlocale(LC_CTYPE, nullptr)) {
+    std::string saved = old;
+    pushUndo([saved] { std::setlocale(LC_CTYPE, saved.c_str()); });
+  }
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+      if (std::setlocale(LC_CTYPE, name)) break;
+  }
+
+  if (pipe2(signalPipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
+    unwind();
+    throw std::runtime_error("cannot create the signal pipe");
+  }
+  gWakeFd.store(signalPipe_[1]);
+  pushUndo([this] {
+    gWakeFd.store(-1);
+    close(signalPipe_[0]);
+    close(signalPipe_[1]);
+    signalPipe_[0] = signalPipe_[1] = -1;
+  });
+
+  // Installed before ncurses starts, so that ncurses leaves them alone.
+  gSignal.store(0);
+  breakPolled_ = false;
+  for (int sig : kEndSignals) {
+    struct sigaction act{}, old{};
+    act.sa_handler = onEndSignal;
+    sigemptyset(&act.sa_mask);
+    act.sa_flags = SA_RESTART;
+    sigaction(sig, &act, &old);
+    pushUndo([sig, old] { sigaction(sig, &old, nullptr); });
+  }
+
+  gOldTerminate = std::set_terminate(restoreOnTerminate);
+  pushUndo([] { std::set_terminate(gOldTerminate); });
+  static bool atExitRegistered = false;
+  if (!atExitRegistered) atExitRegistered = std::atexit(restoreAtExit) == 0;
+  gActive = this;
+  pushUndo([this] {
+    if (gActive == this) gActive = nullptr;
+  });
+
+  startCurses();
+  countBytes(before);
+}
+
+void TerminalBackend::startCurses() {
+  // ncurses installs handlers for job control and resizes; they go back to
+  // what they were once ncurses is gone.
+  struct sigaction oldTstp{}, oldWinch{};
+  sigaction(SIGTSTP, nullptr, &oldTstp);
+  sigaction(SIGWINCH, nullptr, &oldWinch);
+  pushUndo([oldTstp, oldWinch] {
+    sigaction(SIGTSTP, &oldTstp, nullptr);
+    sigaction(SIGWINCH, &oldWinch, nullptr);
+  });
+
+  gHaveShellModes = tcgetattr(STDIN_FILENO, &gShellModes) == 0;
+  auto* c = new Curses;
+  c->screen = newterm(nullptr, stdout, stdin);
+  if (!c->screen) {
+    delete c;
+    unwind();
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")");
+  }
+  curses_ = c;
+  set_term(c->screen);
+  // The bytes endwin() would send, for forceEnd: attributes off, cursor
+  // shown, keypad off, normal screen. Terminfo padding ($<5>) is dropped.
+  gResetLength = 0;
+  for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    const char* seq = tigetstr(cap);
+    if (!seq || seq == reinterpret_cast<const char*>(-1)) continue;
+    for (const char* p = seq; *p && gResetLength < sizeof gResetBytes; ++p) {
+      if (p[0] == '$' && p[1] == '<') {
+        while (*p && *p != '>') ++p;
+        if (!*p) break;
+        continue;
+      }
+      gResetBytes[gResetLength++] = *p;
+    }
+  }
+  // endwin() restores the tty modes, keypad, cursor, colours and the normal
+  // screen as they were before newterm; it undoes everything set below.
+  pushUndo([this] {
+    if (!suspended_) endwin();
+    delscreen(curses_->screen);
+    delete curses_;
+    curses_ = nullptr;
+  });
+
+  cbreak();  // keeps ISIG: Ctrl+C is SIGINT
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);  // waiting is done in poll()
+  set_escdelay(25);       // a bare Esc within 25 ms
+  curs_set(0);
+  leaveok(stdscr, TRUE);
+  c->initColours();
+
+  struct sigaction wrap{};
+  sigaction(SIGWINCH, nullptr, &gCursesWinch);
+  wrap.sa_sigaction = onWinch;
+  sigemptyset(&wrap.sa_mask);
+  wrap.sa_flags = SA_RESTART | SA_SIGINFO;
+  sigaction(SIGWINCH, &wrap, nullptr);
+  pushUndo([] { sigaction(SIGWINCH, &gCursesWinch, nullptr); });
+
+  repaintAll_ = true;
+}
+
+TerminalBackend::~TerminalBackend() { shutdown(); }
+
+void TerminalBackend::unwind() {
+  while (!undo_.empty()) {
+    auto undo = std::move(undo_.back());
+    undo_.pop_back();
+    undo();
+  }
+}
+
+void TerminalBackend::shutdown() {
+  if (undo_.empty()) return;
+  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  unwind();
+  suspended_ = false;
+  gChildHasTerminal.store(0);
+  countBytes(before);
+}
+
+int TerminalBackend::lastSignal() { return gSignal.load(); }
+
+void TerminalBackend::countBytes(long before) {
+  if (!bytesFile_) return;
+  bytesWritten_ += bytesWrittenSoFar() - before;
+}
+
+// --- Output.
+
+void TerminalBackend::present(const Screen& screen) {
+  for (int r = 1; r <= kRows && !repaintAll_; ++r) {
+    if (dirty_[r - 1]) continue;
+    for (int c = 1; c <= kColumns; ++c) {
+      if (!(screen.cell(r, c) == last_.cell(r, c))) {
+        dirty_[r - 1] = true;
+        break;
+      }
+    }
+  }
+  last_ = screen;
+  if (!curses_ || suspended_) return;
+  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  render();
+  countBytes(before);
+  if (bytesFile_) {
+    int fd = open(bytesFile_, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      char text[32];
+      int n = std::snprintf(text, sizeof text, "%ld\n", bytesWritten_);
+      ssize_t r = write(fd, text, static_cast<size_t>(n));
+      (void)r;
+      close(fd);
+    }
+  }
+}
+
+void TerminalBackend::render() {
+  int rows = 0, cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  if (rows < kRows || cols < kColumns) {
+    tooSmall_ = true;
+    werase(stdscr);
+    for (int i = 0; i < 2 && i < rows; ++i) {
+      int len = static_cast<int>(std::wcslen(kTooSmall[i]));
+      int y = rows >= 2 ? rows / 2 - 1 + i : 0;
+      int x = len < cols ? (cols - len) / 2 : 0;
+      mvwaddnwstr(stdscr, y, x, kTooSmall[i], len < cols ? len : cols);
+    }
+    curs_set(0);
+    leaveok(stdscr, TRUE);
+    wrefresh(stdscr);
+    return;
+  }
+  if (tooSmall_ || repaintAll_) {
+    tooSmall_ = false;
+    repaintAll_ = false;
+    dirty_.fill(true);
+    werase(stdscr);  // beyond 80x25 on a larger terminal
+    clearok(curscr, TRUE);
+  }
+  cchar_t line[kColumns];
+  wchar_t glyph[2] = {0, 0};
+  for (int r = 1; r <= kRows; ++r) {
+    if (!dirty_[r - 1]) continue;
+    dirty_[r - 1] = false;
+    for (int c = 1; c <= kColumns; ++c) {
+      const Cell& cell = last_.cell(r, c);
+      attr_t attrs;
+      short pair;
+      bool visible = curses_->look(cell.attr, attrs, pair);
+      glyph[0] = visible ? static_cast<wchar_t>(kCp866Glyphs[cell.ch]) : L' ';
+      setcchar(&line[c - 1], glyph, attrs, pair, nullptr);
+    }
+    mvwadd_wchnstr(stdscr, r - 1, 0, line, kColumns);
+  }
+  // Column 81 is "after column 80": the cursor shows on column 80.
+  int col = last_.column() > kColumns ? kColumns : last_.column();
+  wmove(stdscr, last_.row() - 1, col - 1);
+  // A hidden cursor is left where the update ends: no bytes to move it.
+  leaveok(stdscr, cursorWanted_ ? FALSE : TRUE);
+  curs_set(cursorWanted_ ? 1 : 0);
+  wrefresh(stdscr);
+}
+
+void TerminalBackend::bell() {
+  if (!curses_ || suspended_) return;
+  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  beep();
+  countBytes(before);
+}
+
+void TerminalBackend::showCursor(bool on) {
+  cursorWanted_ = on;
+  if (!curses_ || suspended_ || tooSmall_) return;
+  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  leaveok(stdscr, on ? FALSE : TRUE);
+  curs_set(on ? 1 : 0);
+  countBytes(before);
+}
+
+void TerminalBackend::suspend() {
+  if (!curses_ || suspended_) return;
+  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  def_prog_mode();
+  endwin();
+  suspended_ = true;
+  gChildHasTerminal.store(1);
+  countBytes(before);
+}
+
+void TerminalBackend::resume() {
+  if (!curses_ || !suspended_) return;
+  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  gChildHasTerminal.store(0);
+  suspended_ = false;
+  reset_prog_mode();
+  // Whatever the child left on the terminal goes: everything is redrawn.
+  repaintAll_ = true;
+  render();
+  countBytes(before);
+}
+
+// --- Keys.
+
+void TerminalBackend::drainPipe() {
+  char buf[64];
+  while (signalPipe_[0] >= 0 && read(signalPipe_[0], buf, sizeof buf) > 0) {
+  }
+}
+
+bool TerminalBackend::pollKey(Key& out) {
+  // Once: a caller draining the keys must not get Break for ever.
+  if (gSignal.load() && !breakPolled_) {
+    breakPolled_ = true;
+    out = Key::extended(KeyCode::Break);
+    return true;
+  }
+  if (!curses_ || suspended_) return false;
+  // Without a key in ncurses' buffer or a resize, one look at stdin is all.
+  if (!buffered_ && !gResized.load()) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) <= 0 || !(in.revents & POLLIN)) return false;
+  }
+  return readOne(out);
+}
+
+Key TerminalBackend::waitKey(const Screen&) {
+  for (;;) {
+    if (gSignal.load()) return Key::extended(KeyCode::Break);
+    if (!curses_ || suspended_) return Key::extended(KeyCode::Break);
+    Key k;
+    if (readOne(k)) return k;
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe_[0], POLLIN, 0}};
+    int n = poll(fds, 2, -1);
+    if (n < 0 && errno != EINTR) n = 0;
+    if (n > 0 && (fds[1].revents & POLLIN)) drainPipe();
+    if (n <= 0) continue;
+    // The terminal has gone (hang-up), or stdin says it is readable with
+    // nothing to read, over and over (end of file): the program ends as for
+    // SIGHUP. Bytes that make no character are read and do not count.
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      noteEnd(SIGHUP);
+    } else if (fds[0].revents & POLLIN) {
+      int available = 0;
+      if (ioctl(STDIN_FILENO, FIONREAD, &available) != 0 || available == 0) {
+        if (++idleReads_ > 100) noteEnd(SIGHUP);
+      } else {
+        idleReads_ = 0;
+      }
+    }
+  }
+}
+
+bool TerminalBackend::readOne(Key& out) {
+  gResized.store(0);
+  for (;;) {
+    wint_t ch = 0;
+    int status = wget_wch(stdscr, &ch);
+    if (status == ERR) {
+      buffered_ = false;
+      return false;
+    }
+    buffered_ = true;
+    idleReads_ = 0;
+    // Keys typed while the size message shows are not the program's.
+    if (decode(status, static_cast<unsigned>(ch), out) && !tooSmall_) return true;
+  }
+}
+
+bool TerminalBackend::decode(int status, unsigned ch, Key& out) {
+  if (status == KEY_CODE_YES) {
+    auto ext = [&](KeyCode k) {
+      out = Key::extended(k);
+      return true;
+    };
+    auto chr = [&](char c) {
+      out = Key::character(static_cast<std::uint8_t>(c));
+      return true;
+    };
+    if (ch >= static_cast<unsigned>(KEY_F(1)) && ch <= static_cast<unsigned>(KEY_F(12)))
+      return ext(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + static_cast<int>(ch - KEY_F(1))));
+    switch (ch) {
+      case KEY_RESIZE:
+        onResize();
+        return false;
+      case KEY_UP: return ext(KeyCode::Up);
+      case KEY_DOWN: return ext(KeyCode::Down);
+      case KEY_LEFT: return ext(KeyCode::Left);
+      case KEY_RIGHT: return ext(KeyCode::Right);
+      case KEY_HOME:
+      case KEY_FIND:  // ESC [ 1 ~ where terminfo calls it Find
+        return ext(KeyCode::Home);
+      case KEY_END:
+      case KEY_SELECT:  // ESC [ 4 ~
+        return ext(KeyCode::End);
+      case KEY_PPAGE: return ext(KeyCode::PageUp);
+      case KEY_NPAGE: return ext(KeyCode::PageDown);
+      case KEY_IC: return ext(KeyCode::Insert);
+      case KEY_DC: return ext(KeyCode::Delete);
+      case KEY_BACKSPACE: return chr(8);
+      case KEY_ENTER: return chr(13);
+      // The keypad's corners and centre in application mode are its digits.
+      case KEY_A1: return chr('7');
+      case KEY_A3: return chr('9');
+      case KEY_B2: return chr('5');
+      case KEY_C1: return chr('1');
+      case KEY_C3: return chr('3');
+      default: return ext(KeyCode::Other);
+    }
+  }
+  if (ch == 27) return decodeEscape(out);
+  if (ch == '\r' || ch == '\n') {
+    out = Key::character(13);
+  } else if (ch == 127 || ch == 8) {
+    out = Key::character(8);
+  } else if (ch == 0) {
+    out = Key::extended(KeyCode::Other);  // Ctrl+Space
+  } else if (ch < 128) {
+    out = Key::character(static_cast<std::uint8_t>(ch));
+  } else {
+    int b = cp866_detail::byteFor(static_cast<char32_t>(ch));
+    if (b < 0) return false;  // a letter the code page does not have
+    out = Key::character(static_cast<std::uint8_t>(b));
+  }
+  return true;
+}
+
+// ncurses gives ESC alone either after the escape delay (a real Esc) or at
+// once when the bytes after it make no key its terminal description knows.
+// The second kind is the sequence of a key sent by a terminal other than the
+// one TERM names (tmux under TERM=xterm sends ESC [ 1 ~ for Home): it is read
+// to its end and decoded here where it is a common one, else it becomes
+// Other, so that its bytes never arrive as Esc and letters.
+bool TerminalBackend::decodeEscape(Key& out) {
+  out = Key::character(27);
+  wint_t next = 0;
+  int status = wget_wch(stdscr, &next);
+  if (status == ERR) return true;
+  if (status == KEY_CODE_YES) {
+    ungetch(static_cast<int>(next));
+    return true;
+  }
+  if (next != '[' && next != 'O') {
+    unget_wch(static_cast<wchar_t>(next));
+    return true;
+  }
+  auto ext = [&](KeyCode k) {
+    out = Key::extended(k);
+    return true;
+  };
+  auto chr = [&](char c) {
+    out = Key::character(static_cast<std::uint8_t>(c));
+    return true;
+  };
+  auto cursorKey = [&](wint_t c) {
+    switch (c) {
+      case 'A': return ext(KeyCode::Up);
+      case 'B': return ext(KeyCode::Down);
+      case 'C': return ext(KeyCode::Right);
+      case 'D': return ext(KeyCode::Left);
+      case 'H': return ext(KeyCode::Home);
+      case 'F': return ext(KeyCode::End);
+      default: return ext(KeyCode::Other);
+    }
+  };
+  if (next == 'O') {
+    // SS3 and one byte: F1-F4, cursor keys, and the keypad in application
+    // mode (ESC O p is its 0, ESC O M its Enter).
+    wint_t c = 0;
+    if (wget_wch(stdscr, &c) != OK) return ext(KeyCode::Other);
+    static constexpr char kKeypad[] = "*+,-./0123456789";
+    if (c >= 'P' && c <= 'S') return ext(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (c - 'P')));
+    if (c >= 'j' && c <= 'y') return chr(kKeypad[c - 'j']);
+    if (c == 'M') return chr(13);
+    if (c == 'X') return chr('=');
+    return cursorKey(c);
+  }
+  // CSI: parameter and intermediate bytes up to a final byte 0x40-0x7E.
+  std::string params;
+  wint_t final = 0;
+  for (int i = 0; i < 32; ++i) {
+    wint_t b = 0;
+    if (wget_wch(stdscr, &b) != OK) break;
+    if (b >= 0x40 && b <= 0x7E && !(i == 0 && b == '[')) {
+      final = b;
+      break;
+    }
+    params += static_cast<char>(b < 0x80 ? b : '?');
+  }
+  if (params.empty()) return cursorKey(final);
+  if (params == "[" && final >= 'A' && final <= 'E')  // the Linux console's F1-F5
+    return ext(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (final - 'A')));
+  if (final != '~') return ext(KeyCode::Other);
+  // ESC [ n ~ as the VT220, xterm and rxvt number their keys.
+  static constexpr struct {
+    const char* n;
+    KeyCode key;
+  } kTilde[] = {{"1", KeyCode::Home},    {"7", KeyCode::Home},   {"4", KeyCode::End},
+                {"8", KeyCode::End},     {"2", KeyCode::Insert}, {"3", KeyCode::Delete},
+                {"5", KeyCode::PageUp},  {"6", KeyCode::PageDown}, {"11", KeyCode::F1},
+                {"12", KeyCode::F2},     {"13", KeyCode::F3},    {"14", KeyCode::F4},
+                {"15", KeyCode::F5},     {"17", KeyCode::F6},    {"18", KeyCode::F7},
+                {"19", KeyCode::F8},     {"20", KeyCode::F9},    {"21", KeyCode::F10},
+                {"23", KeyCode::F11},    {"24", KeyCode::F12}};
+  for (const auto& t : kTilde)
+    if (params == t.n) return ext(t.key);
+  return ext(KeyCode::Other);
+}
+
+void TerminalBackend::onResize() {
+  // The new size is ncurses' already; a size big enough gets the whole grid
+  // back, a small one the message.
+  repaintAll_ = true;
+  render();
+}
+
+}  // namespace lum

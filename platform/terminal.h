@@ -1,0 +1,83 @@
+// The terminal backend: shows the screen through ncursesw and turns the keys
+// of any terminal (xterm, tmux, the Linux console) into Key events.
+//
+// Setting up pushes the undo of each change (locale, signal handlers, tty
+// modes, cursor, colours) onto a stack; shutdown() and the destructor unwind
+// it in reverse, and an exit without shutdown unwinds it from an atexit hook.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT become a Break key; the signal stays
+// readable through lastSignal() for the exit status (128 + signal). A second
+// signal three seconds or more after an unanswered first one restores the
+// terminal from the handler and ends the process (a program that is stuck).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "backend.h"
+#include "keys.h"
+#include "screen.h"
+
+namespace lum {
+
+class TerminalBackend : public Backend {
+ public:
+  // Takes the terminal (stdin and stdout). Throws std::runtime_error when
+  // the terminal cannot be driven (unknown TERM).
+  TerminalBackend();
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  void present(const Screen& screen) override;
+  // After a signal: pollKey gives Break once, waitKey every time.
+  bool pollKey(Key& out) override;
+  Key waitKey(const Screen& screen) override;
+  void bell() override;
+  void showCursor(bool on) override;
+  // The terminal back in its normal state for a child program; resume()
+  // takes it again and the next present() repaints it whole. Ctrl+C and
+  // Ctrl+\ pressed while the child has the terminal are the child's.
+  void suspend() override;
+  void resume() override;
+  // Unwinds every change for good; safe to call more than once.
+  void shutdown() override;
+
+  // The signal that ended the program (SIGHUP also when the terminal went
+  // away), or 0.
+  static int lastSignal();
+
+ private:
+  struct Curses;  // the ncurses state, kept out of this header
+
+  void pushUndo(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+  void unwind();
+  void startCurses();
+  // Puts the last presented screen (or the size message) on the terminal.
+  void render();
+  void countBytes(long before);
+  // One key from ncurses without waiting; false when there is none.
+  bool readOne(Key& out);
+  bool decode(int status, unsigned ch, Key& out);
+  bool decodeEscape(Key& out);
+  void onResize();
+  void drainPipe();
+
+  std::vector<std::function<void()>> undo_;
+  Curses* curses_ = nullptr;
+  Screen last_;                 // the screen as last presented
+  std::array<bool, kRows> dirty_{};  // rows of last_ not yet drawn
+  bool repaintAll_ = true;      // next present redraws every cell and the terminal
+  bool tooSmall_ = false;       // the size message is showing
+  bool cursorWanted_ = false;   // the program's cursor state
+  bool suspended_ = false;
+  bool breakPolled_ = false;    // pollKey has given the Break once
+  bool buffered_ = false;       // ncurses may hold keys it has already read
+  int idleReads_ = 0;           // stdin readable with nothing in it: end of input
+  int signalPipe_[2] = {-1, -1};
+  const char* bytesFile_ = nullptr;  // LUM_TTY_BYTES
+  long bytesWritten_ = 0;
+};
+
+}  // namespace lum
