@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,7 +111,14 @@ void showFailureScreen(Console& console, const std::string& module, const Runtim
 
 int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry) {
   signal(SIGPIPE, SIG_IGN);
-  TerminalBackend terminal;
+  std::unique_ptr<TerminalBackend> owned;
+  try {
+    owned = std::make_unique<TerminalBackend>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  TerminalBackend& terminal = *owned;
   Console console(terminal);
   const char* instant = std::getenv("LUM_INSTANT_SOUND");
   SilentSpeaker speaker(instant && *instant);
