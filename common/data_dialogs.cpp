@@ -1,0 +1,262 @@
+#include "common/data_dialogs.h"
+
+#include <cmath>
+
+#include "common/fields.h"
+#include "common/print.h"
+#include "common/program_screens.h"
+#include "common/shell_routines.h"
+#include "platform/cp866.h"
+
+namespace lum {
+
+namespace {
+
+// A table value in single precision; a zero divisor is the failure the
+// package has always stopped on.
+float percentOf(double numerator, double denominator, int sample, int trait) {
+  if (denominator == 0)
+    fail(ErrorKind::DivisionByZero,
+         std::string("выборка "_cp) + std::to_string(sample) + std::string(", признак "_cp) +
+             std::to_string(trait));
+  const float v = static_cast<float>(numerator / denominator * 100);
+  if (!std::isfinite(v))
+    fail(ErrorKind::Overflow, std::string("выборка "_cp) + std::to_string(sample) + std::string(", признак "_cp) +
+                                  std::to_string(trait));
+  return v;
+}
+
+void box(Console& con, int row, std::string_view middle) {
+  con.write(row, 18, "┌──────────────────────────────────────────┐"_cp);
+  con.write(row + 1, 18, middle);
+  con.write(row + 2, 18, "└──────────────────────────────────────────┘"_cp);
+}
+
+}  // namespace
+
+// --- The data dialog.
+
+void DrawDataDialogScreen(Console& con) {
+  con.colour(0, 7);
+  con.cls();
+  DrawScreenFrame(con, 22);
+  con.write(23, 2, "Cтаpайтесь не ошибаться пpи вводе: пpовеpьте, испpавьте и лишь затем <Enter>"_cp);
+}
+
+std::int16_t AskCountField(Console& con, int row, std::string_view prompt, int fieldCol, int typeCol,
+                           int fieldWidth) {
+  Put(con, row, 4, 0, 7, prompt);
+  Put(con, row, fieldCol, 0, 3, std::string(static_cast<std::size_t>(fieldWidth), ' '));
+  con.locate(row, typeCol);
+  return inputCount(con);
+}
+
+std::string AskNameField(Console& con, const NameField& field) {
+  Put(con, field.row, 36, 0, 3, std::string(static_cast<std::size_t>(field.width), ' '));
+  Put(con, field.row, 4, 0, 7, field.prompt);
+  con.colour(0, 3);
+  con.locate(field.row, 36);
+  return inputText(con);
+}
+
+CountsDialogForm FullCountsDialog() {
+  return CountsDialogForm{{{7, "Bведите имя файла-числителей: "_cp},
+                           {9, "Введите имя файла-знаменателей: "_cp},
+                           {11, "Введите имя файла-ассоциаций:  "_cp}}};
+}
+
+CountsDialogForm TwoFileCountsDialog() {
+  return CountsDialogForm{{{7, "Bведите имя файла-числителей: "_cp}, {9, "Введите имя файла-знаменателей: "_cp}}};
+}
+
+void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDialogForm& form) {
+  DrawDataDialogScreen(con);
+  if (form.disableCursorKeys) {
+    con.disable(Slot::Up);
+    con.disable(Slot::Down);
+  }
+  Put(con, 3, 4, 0, 7, "Введите число выбоpок: "_cp);
+  Put(con, 3, 28, 0, 3, "    ");
+  if (form.disableHelpKey) con.disable(Slot::F1);
+  con.locate(3, 29);
+  files.samples = inputCount(con);
+  files.traits = AskCountField(con, 5, "Введите число пpизнаков: "_cp, 30, 31);
+  std::string* names[] = {&files.numerator, &files.denominator, &files.association};
+  for (std::size_t i = 0; i < form.names.size() && i < 3; ++i) *names[i] = AskNameField(con, form.names[i]);
+  con.colour(0, 7);
+  files.noAssociation = false;
+  if (form.names.size() >= 3 && files.association.empty()) files.noAssociation = true;
+}
+
+bool AskPrintTable(Console& con, int row, std::string_view question) {
+  con.write(row, 4, question);
+  Put(con, row, 55, 0, 3, "N/Y");
+  con.colour(0, 7);
+  return ReadAnswer(con, {{CharKey('y')}, {CharKey('n')}}) == 0;
+}
+
+bool AskPrintTable(Console& con) {
+  return AskPrintTable(con, 13, "Печатать таблицы встpeчаемости фенов на пpинтеpе ?(N/Y)"_cp);
+}
+
+void SkipFrequencyTable(Console& con, FrequencyFiles& files) {
+  con.colour(0, 7);
+  files.noTable = true;
+}
+
+// --- Reading.
+
+void ReadDenominatorRow(MatrixFileReader& in, SampleTraitMatrix& table, int sample) {
+  for (int t = 1; t <= table.traits(); ++t) table(sample, t) = in.next();
+}
+
+namespace {
+
+// Opens the file, then dimensions the table (so that a missing file is
+// told before a bad count), reads it sample after sample and closes it.
+SampleTraitMatrix readTable(const std::string& name, int samples, int traits) {
+  MatrixFileReader in(name);
+  SampleTraitMatrix table(samples, traits);
+  for (int s = 1; s <= samples; ++s) ReadDenominatorRow(in, table, s);
+  in.close();
+  return table;
+}
+
+}  // namespace
+
+FrequencyTables ReadFrequencyFiles(const FrequencyFiles& files) {
+  FrequencyTables out;
+  out.counts = readTable(files.numerator, files.samples, files.traits);
+  out.sides = readTable(files.denominator, files.samples, files.traits);
+  return out;
+}
+
+SampleTraitMatrix ReadAssociationFile(const FrequencyFiles& files) {
+  return readTable(files.association, files.samples, files.traits);
+}
+
+// --- The printed table.
+
+FrequencyTableForm FullFrequencyTable() {
+  FrequencyTableForm f;
+  f.title = "         ЧAСТОТA ВСТРЕЧAЕМОСТИ ФЕНОВ (%)"_cp;
+  f.sampleRule = "        ----------------------------";
+  f.sampleLead = "         Выбоpка "_cp;
+  f.head = "         Пpизнак      P(%)   Anscombe(%)"_cp;
+  f.lineLead = "            ";
+  f.picture = "    ###.##   ";
+  f.anscombe = true;
+  f.closingRule = "         ----------------------------";
+  return f;
+}
+
+void PrintFrequencyTableBody(LineSink& out, const FrequencyTableForm& form, const SampleTraitMatrix& counts,
+                             const SampleTraitMatrix& sides) {
+  out.endLine();
+  for (int s = 1; s <= counts.samples(); ++s) {
+    out.put(form.sampleRule);
+    out.endLine();
+    out.put(form.sampleLead);
+    printPlainInteger(out, s);
+    out.endLine();
+    out.put(form.head);
+    if (!form.headAfterZone.empty()) {
+      nextZone(out);
+      out.put(form.headAfterZone);
+    }
+    out.endLine();
+    for (int t = 1; t <= counts.traits(); ++t) {
+      const double k = counts(s, t);
+      const double n = sides(s, t);
+      out.put(form.lineLead);
+      printPlainInteger(out, t);
+      nextZone(out);
+      printPicture(out, form.picture, percentOf(k, n, s, t));
+      if (form.anscombe) printPicture(out, form.picture, percentOf(k + 0.375, n + 0.75, s, t));
+      out.endLine();
+    }
+  }
+  out.put(form.closingRule);
+  out.endLine();
+}
+
+void PrintFrequencyTable(Machine& m, const FrequencyTableForm& form, const std::function<void()>& readFiles,
+                         const SampleTraitMatrix& counts, const SampleTraitMatrix& sides) {
+  Console& con = m.console();
+  WaitForPrinter(con);
+  con.newline();
+  con.colour(7, 0);
+  Printer& printer = m.printer();
+  printer.put(form.title);
+  printer.endLine();
+  readFiles();
+  PrintFrequencyTableBody(printer, form, counts, sides);
+  printer.finish();
+}
+
+bool AskComputeDistances(Console& con, Colour colour) {
+  con.newline();
+  con.colour(colour.fg, colour.bg);
+  con.cls();
+  con.write(9, 4, "    Расчитывать фенетические дистанции?(Y/N)"_cp);
+  if (ReadAnswer(con, {{CharKey('y')}, {CharKey('n')}}) == 1) return false;
+  con.colour(0, 7);
+  con.cls();
+  return true;
+}
+
+// --- The report-file dialog.
+
+OutputFileForm FullOutputFileForm(Target no) {
+  OutputFileForm f;
+  f.boxRow = 13;
+  f.nameRow = 16;
+  f.no = std::move(no);
+  return f;
+}
+
+bool AskReportFileQuestion(Console& con, int boxRow) {
+  con.colour(0, 7);
+  box(con, boxRow, "│ Будете выводить pезультаты в файл ?(   ) │"_cp);
+  Put(con, boxRow + 1, 56, 0, 3, "Y/N");
+  con.colour(1, 7);
+  return ReadAnswer(con, {{CharKey('Y'), CharKey('y'), kEnterKey}, {CharKey('N'), CharKey('n'), kEscKey}},
+                    {kSpaceKey}) == 0;
+}
+
+void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& form) {
+  con.colour(0, 7);
+  box(con, form.boxRow, "│ Введите имя файла для вывода инфоpмации: │"_cp);
+  // A name that cannot be opened is told under the field, and the field is
+  // asked again; the message goes when a name is taken.
+  std::size_t shown = 0;
+  for (;;) {
+    Put(con, form.nameRow, 20, 0, 3, std::string(40, ' '));
+    con.locate(form.nameRow, 20);
+    const std::string name = inputText(con);
+    con.colour(0, 7);
+    const std::optional<ErrorKind> refused = file.tryOpen(name, form.mode);
+    if (shown > 0) con.write(form.nameRow + 1, 20, std::string(shown, ' '));
+    shown = 0;
+    if (!refused) return;
+    const std::string_view message = errorMessage(*refused);
+    con.write(form.nameRow + 1, 20, message);
+    shown = message.size();
+  }
+}
+
+void WriteReportHead(LineSink& out, HeadForm form, const Clock& clock) {
+  for (const std::string& line : reportHeadLines(form, clock.date(), clock.time())) {
+    out.put(line);
+    out.endLine();
+  }
+}
+
+void AskOutputFile(Machine& m, ReportFile& file, const OutputFileForm& form) {
+  Console& con = m.console();
+  if (!AskReportFileQuestion(con, form.boxRow)) con.goTo(form.no);
+  AskReportFileName(con, file, form);
+  WriteReportHead(file, form.head, m.clock());
+}
+
+}  // namespace lum

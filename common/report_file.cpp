@@ -1,0 +1,72 @@
+#include "common/report_file.h"
+
+#include <cerrno>
+
+#include "common/fields.h"
+#include "platform/cp866.h"
+
+namespace lum {
+
+std::optional<ErrorKind> ReportFile::tryOpen(std::string_view nameCp866, Mode mode) {
+  close();
+  const std::string name = trimBlanks(nameCp866);
+  if (name.empty()) return ErrorKind::BadFileName;
+  const std::string path = fileNameToSystem(name);
+  std::FILE* f = std::fopen(path.c_str(), mode == Mode::Create ? "wb" : "ab");
+  if (!f) {
+    // A missing directory on the way to a new file is a bad path.
+    if (errno == ENOENT) return ErrorKind::PathNotFound;
+    return errorFromErrno(errno);
+  }
+  file_ = f;
+  name_ = name;
+  column_ = 1;
+  return std::nullopt;
+}
+
+void ReportFile::open(std::string_view nameCp866, Mode mode) {
+  if (const auto refused = tryOpen(nameCp866, mode)) fail(*refused, trimBlanks(nameCp866));
+}
+
+void ReportFile::writeBytes(std::string_view bytes) {
+  if (!file_) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    const int err = errno;
+    abandon();
+    fail(errorFromErrno(err), name_);
+  }
+}
+
+void ReportFile::put(std::string_view cp866) {
+  writeBytes(cp866);
+  column_ += static_cast<int>(cp866.size());
+}
+
+void ReportFile::endLine() {
+  writeBytes("\r\n");
+  column_ = 1;
+}
+
+void ReportFile::close() {
+  if (!file_) return;
+  std::FILE* f = file_;
+  file_ = nullptr;
+  column_ = 1;
+  errno = 0;
+  bool ok = std::fflush(f) == 0 && !std::ferror(f);
+  int err = errno;
+  if (std::fclose(f) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) fail(errorFromErrno(err != 0 ? err : EIO), name_);
+}
+
+void ReportFile::abandon() noexcept {
+  if (!file_) return;
+  std::fclose(file_);
+  file_ = nullptr;
+  column_ = 1;
+}
+
+}  // namespace lum
