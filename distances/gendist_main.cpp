@@ -1,0 +1,3 @@
+#include "gendist.h"
+
+int main() { return lum::runOnTerminal("GENDIST", lum::gendist::RunGendist); }
