@@ -12,17 +12,19 @@ namespace lum {
 
 namespace {
 
-// A table value in single precision; a zero divisor is the failure the
-// package has always stopped on.
+// Where a table value failed, for the failure's message (this wording is
+// the package's own, not a screen text).
+std::string cellName(int sample, int trait) {
+  return std::string("выборка "_cp) + std::to_string(sample) + std::string(", признак "_cp) +
+         std::to_string(trait);
+}
+
+// A percentage of the printed table in single precision; a zero divisor is
+// the failure the package has always stopped on.
 float percentOf(double numerator, double denominator, int sample, int trait) {
-  if (denominator == 0)
-    fail(ErrorKind::DivisionByZero,
-         std::string("выборка "_cp) + std::to_string(sample) + std::string(", признак "_cp) +
-             std::to_string(trait));
+  if (denominator == 0) fail(ErrorKind::DivisionByZero, cellName(sample, trait));
   const float v = static_cast<float>(numerator / denominator * 100);
-  if (!std::isfinite(v))
-    fail(ErrorKind::Overflow, std::string("выборка "_cp) + std::to_string(sample) + std::string(", признак "_cp) +
-                                  std::to_string(trait));
+  if (!std::isfinite(v)) fail(ErrorKind::Overflow, cellName(sample, trait));
   return v;
 }
 
