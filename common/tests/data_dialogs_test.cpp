@@ -1,0 +1,200 @@
+#include "common/data_dialogs.h"
+
+#include <gtest/gtest.h>
+
+
+#include "common/program_screens.h"
+#include "platform/cp866.h"
+#include "platform/testing/session.h"
+
+namespace lum {
+namespace {
+
+using namespace lum::testing;
+
+// Records what a report writes, line by line.
+class Lines : public LineSink {
+ public:
+  void put(std::string_view t) override { current_ += t; }
+  void endLine() override {
+    lines.push_back(cp866ToUtf8(current_));
+    current_.clear();
+  }
+  int column() const override { return static_cast<int>(current_.size()) + 1; }
+  std::vector<std::string> lines;
+
+ private:
+  std::string current_;
+};
+
+TEST(ReportFile, HeadFormsAreWrittenAsCp866LinesWithCrLf) {
+  std::tm moment{};
+  FixedClock::parse("1995-03-14 09:26:53", moment);
+  const FixedClock clock(moment);
+  Session scratch;
+  const auto path = scratch.dir() / "head.txt";
+  for (HeadForm form : {HeadForm::A, HeadForm::B, HeadForm::BShort, HeadForm::C}) {
+    SCOPED_TRACE(static_cast<int>(form));
+    {
+      ReportFile file;
+      file.open(path.string());
+      WriteReportHead(file, form, clock);
+    }
+    std::string want;
+    for (const std::string& line : reportHeadLines(form, "03-14-1995", "09:26:53")) want += line + "\r\n";
+    EXPECT_EQ(readFileBytes(path), want);
+  }
+  const std::string a = readFileBytes(path);  // form C, the last written
+  EXPECT_EQ(a.substr(0, 2), "\r\n");
+}
+
+TEST(ReportFile, KeepsWhatItHeldWhenAbandonedOrReplaced) {
+  Session scratch;
+  const auto dir = scratch.dir();
+  const auto first = dir / "first.txt";
+  const auto second = dir / "second.txt";
+  // A report abandoned by a jump: the unwinding closes the file whole.
+  try {
+    ReportFile file;
+    file.open(first.string());
+    file.put("one");
+    file.endLine();
+    file.put("half");
+    throw Jump{};
+  } catch (const Jump&) {
+  }
+  EXPECT_EQ(readFileBytes(first), "one\r\nhalf");
+
+  // Opening another file closes the first; Append adds to a file.
+  ReportFile file;
+  file.open(first.string());
+  file.put("new");
+  file.endLine();
+  file.open(second.string(), ReportFile::Mode::Append);
+  EXPECT_EQ(readFileBytes(first), "new\r\n");
+  file.put("a");
+  file.endLine();
+  file.close();
+  file.open(second.string(), ReportFile::Mode::Append);
+  file.put("b");
+  EXPECT_EQ(file.column(), 2);
+  file.close();
+  EXPECT_EQ(readFileBytes(second), "a\r\nb");
+  EXPECT_FALSE(file.isOpen());
+}
+
+TEST(ReportFile, NamesThatCannotBeOpened) {
+  Session scratch;
+  const auto dir = scratch.dir();
+  ReportFile file;
+  EXPECT_EQ(file.tryOpen("   "), ErrorKind::BadFileName);
+  EXPECT_EQ(file.tryOpen((dir / "no-such-dir" / "r.txt").string()), ErrorKind::PathNotFound);
+  EXPECT_EQ(file.tryOpen(dir.string()), ErrorKind::PermissionDenied);
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_THROW(file.open(""), RuntimeFailure);
+  // Blanks around a typed name are dropped; the name is kept as typed.
+  EXPECT_EQ(file.tryOpen("  " + (dir / "r.txt").string() + " "), std::nullopt);
+  EXPECT_EQ(file.name(), (dir / "r.txt").string());
+}
+
+TEST(FrequencyTable, LinesOfTheFullForm) {
+  SampleTraitMatrix k(2, 2), n(2, 2);
+  k(1, 1) = 0;
+  n(1, 1) = 40;
+  k(1, 2) = 10;
+  n(1, 2) = 40;
+  k(2, 1) = 40;
+  n(2, 1) = 40;
+  k(2, 2) = 3;
+  n(2, 2) = 7;
+  Lines out;
+  PrintFrequencyTableBody(out, FullFrequencyTable(), k, n);
+  const std::vector<std::string> want = {
+      "",
+      "        ----------------------------",
+      "         Выбоpка  1 ",
+      "         Пpизнак      P(%)   Anscombe(%)",
+      "             1                    0.00         0.92   ",
+      "             2                   25.00        25.46   ",
+      "        ----------------------------",
+      "         Выбоpка  2 ",
+      "         Пpизнак      P(%)   Anscombe(%)",
+      "             1                  100.00        99.08   ",
+      "             2                   42.86        43.55   ",
+      "         ----------------------------",
+  };
+  EXPECT_EQ(out.lines, want);
+
+  n(2, 2) = 0;
+  Lines failing;
+  try {
+    PrintFrequencyTableBody(failing, FullFrequencyTable(), k, n);
+    ADD_FAILURE() << "no failure";
+  } catch (const RuntimeFailure& f) {
+    EXPECT_EQ(f.kind(), ErrorKind::DivisionByZero);
+  }
+}
+
+TEST(DataDialog, CountsAndNamesAtTheirFields) {
+  Session s;
+  s.line("x").line("3").line("12").line(" k.txt ").line("n.txt").line("");
+  FrequencyFiles files;
+  s.run([&](Machine& m) { AskSampleAndTraitCounts(m.console(), files, FullCountsDialog()); });
+  EXPECT_EQ(files.samples, 3);
+  EXPECT_EQ(files.traits, 12);
+  EXPECT_EQ(files.numerator, "k.txt");
+  EXPECT_EQ(files.denominator, "n.txt");
+  EXPECT_TRUE(files.noAssociation);
+  EXPECT_EQ(s.text(3, 4, 27), "Введите число выбоpок:   3 ");
+  EXPECT_EQ(s.colourAt(3, 28), (Colour{0, 3}));
+  EXPECT_EQ(s.text(5, 31, 3), "12 ");
+  EXPECT_EQ(s.text(7, 4, 30), "Bведите имя файла-числителей: ");
+  EXPECT_EQ(s.text(7, 36, 8), " k.txt  ");
+  EXPECT_EQ(s.colourAt(11, 36), (Colour{0, 3}));
+  EXPECT_EQ(s.trimmed(23), " Cтаpайтесь не ошибаться пpи вводе: пpовеpьте, испpавьте и лишь затем <Enter>");
+}
+
+// A name that cannot be created is told on the dialog's row and asked
+// again; then the file gets its head. "n" goes to the dialog's no target.
+TEST(DataDialog, ReportFileDialogAsksAgainForANameThatCannotBeCreated) {
+  Session s;
+  s.keys({ch('x'), Space, ch('y')}).line("nodir/r.txt").line("r.txt");
+  bool headWritten = false;
+  s.run([&](Machine& m) {
+    ReportFile file;
+    AskOutputFile(m, file, FullOutputFileForm([] {}));
+    headWritten = file.isOpen();
+    file.close();
+  });
+  EXPECT_TRUE(headWritten);
+  EXPECT_EQ(s.backend().bells(), 1);
+  EXPECT_EQ(s.text(14, 18, 44), "│ Введите имя файла для вывода инфоpмации: │");
+  EXPECT_EQ(s.text(17, 20, 14), "              ");  // the message went with the good name
+  EXPECT_EQ(readFileBytes(s.dir() / "r.txt"),
+            reportHeadLines(HeadForm::A, "03-14-1995", "09:26:53")[0] + "\r\n\r\n");
+
+  Session t;
+  t.line("nodir/r.txt");
+  t.run([&](Machine& m) {
+    ReportFile file;
+    AskReportFileName(m.console(), file, FullOutputFileForm({}));
+  });
+  EXPECT_EQ(t.text(17, 20, 14), "Path not found");
+  EXPECT_EQ(t.text(16, 20, 3), "   ");  // the field is blank again
+
+  for (Key no : {ch('n'), ch('N'), Esc}) {
+    Session u;
+    u.keys({no});
+    bool back = false;
+    u.run([&](Machine& m) {
+      m.run([&] {
+        ReportFile file;
+        AskOutputFile(m, file, FullOutputFileForm([&] { back = true; }));
+      });
+    });
+    EXPECT_TRUE(back);
+  }
+}
+
+}  // namespace
+}  // namespace lum
