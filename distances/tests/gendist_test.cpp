@@ -36,40 +36,6 @@ void typeThreePopulations(Session& s) {
   }
 }
 
-std::vector<std::string> goldenLines(const std::string& name) {
-  const char* root = std::getenv("LUM_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/distances/tests/golden/" + name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// A report file's lines as UTF-8; every line must end with CR LF.
-std::vector<std::string> reportLines(const std::filesystem::path& path) {
-  const std::string bytes = readFileBytes(path);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "last line without CR LF";
-    if (end == std::string::npos) break;
-    lines.push_back(cp866ToUtf8(bytes.substr(start, end - start)));
-    start = end + 2;
-  }
-  return lines;
-}
-
-void expectLinesEqual(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
-  for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i)
-    EXPECT_EQ(i < actual.size() ? actual[i] : "<missing>", i < expected.size() ? expected[i] : "<extra>")
-        << "line " << i + 1;
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 TEST(Gendist, CountsScreenInTallFrameAndCountRetries) {
   Session s;
   s.line("abc");
@@ -157,7 +123,7 @@ TEST(Gendist, FileReportMatchesGolden) {
   ASSERT_EQ(o.kind, Outcome::Started);
   EXPECT_EQ(o.program, "mmdiv.ovx");
   EXPECT_EQ(s.backend().bells(), 1);
-  expectLinesEqual(reportLines(s.dir() / "report.txt"), goldenLines("gendist_file_report.txt"));
+  expectLinesEqual(reportLines(s.dir() / "report.txt"), goldenLines("distances/tests/golden/gendist_file_report.txt"));
   EXPECT_EQ(s.colourAt(1, 1), (Colour{7, 0}));
 }
 
@@ -183,7 +149,7 @@ TEST(Gendist, ReportAgainOnTheSameDataShowsTheSameValues) {
   typeThreePopulations(third);
   third.keys({F5, F5, Space, F4, ch('y')}).line("again.txt");
   EXPECT_EQ(runGendist(third).kind, Outcome::Started);
-  expectLinesEqual(reportLines(third.dir() / "again.txt"), goldenLines("gendist_file_report.txt"));
+  expectLinesEqual(reportLines(third.dir() / "again.txt"), goldenLines("distances/tests/golden/gendist_file_report.txt"));
 }
 
 TEST(Gendist, ScreenReportThenMmdiv) {
@@ -262,7 +228,7 @@ TEST(Gendist, UndefinedPairFailsBeforeTheFileIsReplaced) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
-    writeFile(s.dir() / "out.txt", "kept\r\n");
+    writeFileBytes(s.dir() / "out.txt", "kept\r\n");
     for (const char* l : c.lines) {
       if (std::string(l) == "y")
         s.keys({ch('y')});

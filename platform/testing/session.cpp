@@ -1,7 +1,9 @@
 #include "session.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -119,11 +121,46 @@ std::vector<std::string> Session::printedLines() const {
   return lines;
 }
 
+std::filesystem::path sourceDir() { return LUM_SOURCE_DIR_PATH; }
+std::filesystem::path binDir() { return LUM_BIN_DIR_PATH; }
+
 std::string readFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+void writeFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> reportLines(const std::filesystem::path& path) {
+  const std::string bytes = readFileBytes(path);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "last line without CR LF";
+    if (end == std::string::npos) break;
+    lines.push_back(cp866ToUtf8(bytes.substr(start, end - start)));
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> goldenLines(const std::string& sourcePath) {
+  std::ifstream in(sourceDir() / sourcePath);
+  EXPECT_TRUE(in) << sourcePath;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void expectLinesEqual(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+  for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i)
+    EXPECT_EQ(i < actual.size() ? actual[i] : "<missing>", i < expected.size() ? expected[i] : "<extra>")
+        << "line " << i + 1;
 }
 
 }  // namespace lum::testing

@@ -94,7 +94,19 @@ class Session {
   Machine machine_;
 };
 
+// The source tree and the build's program directory.
+std::filesystem::path sourceDir();
+std::filesystem::path binDir();
+
 // Reads a whole file as bytes.
 std::string readFileBytes(const std::filesystem::path& path);
+// Writes a file of bytes.
+void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
+// A report file's lines as UTF-8; every line must end with CR LF.
+std::vector<std::string> reportLines(const std::filesystem::path& path);
+// The lines of a golden file (UTF-8, LF), by its path in the source tree.
+std::vector<std::string> goldenLines(const std::string& sourcePath);
+// Compares two texts line by line, naming each line that differs.
+void expectLinesEqual(const std::vector<std::string>& actual, const std::vector<std::string>& expected);
 
 }  // namespace lum::testing

@@ -1,5 +1,7 @@
 #include "tmux_driver.h"
 
+#include "platform/testing/session.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -35,11 +37,7 @@ std::string quote(const std::string& s) {
   return q + "'";
 }
 
-std::filesystem::path binDir() {
-  const char* d = std::getenv("LUM_BIN_DIR");
-  if (!d) throw std::runtime_error("LUM_BIN_DIR is not set");
-  return d;
-}
+std::filesystem::path binDir() { return lum::testing::binDir(); }
 
 std::filesystem::path packageDir() { return binDir().parent_path() / "package"; }
 
@@ -53,7 +51,7 @@ TmuxPane::TmuxPane(const std::filesystem::path& workDir, const std::string& comm
   static int counter = 0;
   socket_ = "lum-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   std::string wrapped = "cd " + quote(workDir.string()) +
-                        " && export LANG=C.UTF-8 LC_ALL=C.UTF-8 LUM_INSTANT_SOUND=1; " + command +
+                        " && export LANG=C.UTF-8 LC_ALL=C.UTF-8 LUM_INSTANT_SOUND=1; trap : INT; " + command +
                         "; echo EXIT=$?; echo TTY=$(stty -a | grep -o -- '-\\?icanon' | head -1); sleep 120";
   tmux("new-session -d -x 80 -y 25 -s main " + quote("sh -c " + quote(wrapped)));
 }
