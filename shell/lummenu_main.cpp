@@ -1,0 +1,3 @@
+#include "lummenu.h"
+
+int main() { return lum::runOnTerminal("LUMMENU", lum::shell::RunLummenu); }
