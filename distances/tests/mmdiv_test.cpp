@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <functional>
+#include <sstream>
 
 #include "platform/cp866.h"
 #include "platform/testing/session.h"
@@ -13,11 +11,6 @@ namespace lum {
 namespace {
 
 using namespace lum::testing;
-
-void writeFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
 
 // One value per line, as the main menu program writes them.
 std::string values(const std::vector<double>& v) {
@@ -33,9 +26,9 @@ std::string values(const std::vector<double>& v) {
 // Two samples of three traits: K 10 0 40 / 20 5 38, N = 40 everywhere,
 // Ф 0 0.5 0 in both samples.
 void writeThreeTraits(const Session& s) {
-  writeFile(s.dir() / "k.txt", values({10, 0, 40, 20, 5, 38}));
-  writeFile(s.dir() / "n.txt", values({40, 40, 40, 40, 40, 40}));
-  writeFile(s.dir() / "f.txt", values({0, 0.5, 0, 0, 0.5, 0}));
+  writeFileBytes(s.dir() / "k.txt", values({10, 0, 40, 20, 5, 38}));
+  writeFileBytes(s.dir() / "n.txt", values({40, 40, 40, 40, 40, 40}));
+  writeFileBytes(s.dir() / "f.txt", values({0, 0.5, 0, 0, 0.5, 0}));
 }
 
 // The data dialog with its answers; `association` may be empty.
@@ -45,30 +38,6 @@ void typeDialog(Session& s, int samples, int traits, std::string_view associatio
 
 Outcome runMmdiv(Session& s) {
   return s.run([](Machine& m) { Mmdiv(m).StartProgram(); }, "MMDIV");
-}
-
-std::vector<std::string> goldenLines(const std::string& name) {
-  const char* root = std::getenv("LUM_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/distances/tests/golden/" + name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// A report file's lines as UTF-8; every line must end with CR LF.
-std::vector<std::string> reportLines(const std::filesystem::path& path) {
-  const std::string bytes = readFileBytes(path);
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", at);
-    EXPECT_NE(end, std::string::npos) << "line without CR LF at byte " << at;
-    if (end == std::string::npos) break;
-    lines.push_back(cp866ToUtf8(bytes.substr(at, end - at)));
-    at = end + 2;
-  }
-  return lines;
 }
 
 // Every way through the menus, the titles, the genetic box, the method
@@ -225,10 +194,7 @@ TEST(Mmdiv, FileReportMatchesGolden) {
   const Outcome o = runMmdiv(s);
   EXPECT_EQ(o.kind, Outcome::Started);
   EXPECT_EQ(o.program, "lummenu.ovx");
-  const auto got = reportLines(s.dir() / "report.txt");
-  const auto want = goldenLines("mmdiv_file_report.txt");
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+  expectLinesEqual(reportLines(s.dir() / "report.txt"), goldenLines("distances/tests/golden/mmdiv_file_report.txt"));
 }
 
 // The printed table goes to paper before the distances are asked for; "n"
@@ -259,9 +225,9 @@ TEST(Mmdiv, ScreenReportPagesAfterSixteenTraits) {
     n.push_back(40);
     f.push_back(0);
   }
-  writeFile(s.dir() / "k.txt", values(k));
-  writeFile(s.dir() / "n.txt", values(n));
-  writeFile(s.dir() / "f.txt", values(f));
+  writeFileBytes(s.dir() / "k.txt", values(k));
+  writeFileBytes(s.dir() / "n.txt", values(n));
+  writeFileBytes(s.dir() / "f.txt", values(f));
   s.keys({Enter, Enter});
   typeDialog(s, 2, 20, "f.txt");
   s.keys({ch('n'), ch('1'), F5});
@@ -275,9 +241,9 @@ TEST(Mmdiv, ScreenReportPagesAfterSixteenTraits) {
   EXPECT_EQ(s.colourAt(22, 35), (Colour{4, 7}));
 
   Session t;
-  writeFile(t.dir() / "k.txt", values(k));
-  writeFile(t.dir() / "n.txt", values(n));
-  writeFile(t.dir() / "f.txt", values(f));
+  writeFileBytes(t.dir() / "k.txt", values(k));
+  writeFileBytes(t.dir() / "n.txt", values(n));
+  writeFileBytes(t.dir() / "f.txt", values(f));
   t.keys({Enter, Enter});
   typeDialog(t, 2, 20, "f.txt");
   t.keys({ch('n'), ch('1'), F5, Space});
@@ -294,9 +260,9 @@ TEST(Mmdiv, ScreenReportPagesAfterSixteenTraits) {
 
 
   Session u;
-  writeFile(u.dir() / "k.txt", values(k));
-  writeFile(u.dir() / "n.txt", values(n));
-  writeFile(u.dir() / "f.txt", values(f));
+  writeFileBytes(u.dir() / "k.txt", values(k));
+  writeFileBytes(u.dir() / "n.txt", values(n));
+  writeFileBytes(u.dir() / "f.txt", values(f));
   u.keys({Enter, Enter});
   typeDialog(u, 2, 20, "f.txt");
   u.keys({ch('n'), ch('1'), F5, Space, Space});
@@ -315,9 +281,9 @@ TEST(Mmdiv, ScreenKeyDuringTheFileReportStartsTheScreenReport) {
     n.push_back(40);
     f.push_back(0);
   }
-  writeFile(s.dir() / "k.txt", values(k));
-  writeFile(s.dir() / "n.txt", values(n));
-  writeFile(s.dir() / "f.txt", values(f));
+  writeFileBytes(s.dir() / "k.txt", values(k));
+  writeFileBytes(s.dir() / "n.txt", values(n));
+  writeFileBytes(s.dir() / "f.txt", values(f));
   s.keys({Enter, Enter});
   typeDialog(s, 2, kTraits, "f.txt");
   s.keys({ch('n'), ch('1'), F4, ch('y')}).line("report.txt");
@@ -343,9 +309,9 @@ TEST(Mmdiv, NoEffectiveSampleSizeIsTheStandardFailure) {
   for (double sides : {2.0, 3.0}) {
     SCOPED_TRACE(sides);
     Session s;
-    writeFile(s.dir() / "k.txt", values({1, 1}));
-    writeFile(s.dir() / "n.txt", values({sides, sides}));
-    writeFile(s.dir() / "f.txt", values({-1, -1}));
+    writeFileBytes(s.dir() / "k.txt", values({1, 1}));
+    writeFileBytes(s.dir() / "n.txt", values({sides, sides}));
+    writeFileBytes(s.dir() / "f.txt", values({-1, -1}));
     s.keys({Enter, Enter});
     typeDialog(s, 2, 1, "f.txt");
     s.keys({ch('n'), ch('1'), F5});
