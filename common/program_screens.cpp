@@ -278,7 +278,6 @@ void DrawOutputChoiceBar(Console& con, const OutputBarForm& form) {
   }
   DrawVersionTexts(con, form.version);
   con.write(1, 36, cpChar(15) + std::string(" Л У М "_cp) + cpChar(15));
-  con.write(1, 75, form.version.year);
   DrawKeyItems(con, form.items);
   DrawExitMark(con);
   Put(con, 23, form.labelCol, 0, 7, form.label);
