@@ -12,12 +12,6 @@ namespace lum {
 
 namespace {
 
-// Where a table value failed, for the failure's message (this wording is
-// the package's own, not a screen text).
-std::string cellName(int sample, int trait) {
-  return std::string("выборка "_cp) + std::to_string(sample) + std::string(", признак "_cp) +
-         std::to_string(trait);
-}
 
 // A percentage of the printed table in single precision; a zero divisor is
 // the failure the package has always stopped on.

@@ -181,4 +181,9 @@ SampleTraitMatrix readMatrixFile(std::string_view nameCp866, int samples, int tr
 
 std::string matrixFileLine(std::int16_t value) { return std::to_string(value) + "\r\n"; }
 
+std::string cellName(int sample, int trait) {
+  return std::string("выборка "_cp) + std::to_string(sample) + std::string(", признак "_cp) +
+         std::to_string(trait);
+}
+
 }  // namespace lum

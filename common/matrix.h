@@ -91,6 +91,9 @@ class MatrixFileReader {
 // table is made, so a missing file is reported before a bad count.
 SampleTraitMatrix readMatrixFile(std::string_view nameCp866, int samples, int traits);
 
+// Names a cell of a table in a failure's message: "выборка 2, признак 3".
+std::string cellName(int sample, int trait);
+
 // One line of a matrix file as lummenu's creation service writes it: the
 // value's digits with "-" in front of a negative value, no blanks, no
 // leading zeros, CR LF ("-3\r\n").

@@ -11,10 +11,6 @@ namespace lum::mmd {
 
 namespace {
 
-std::string cellName(int sample, int trait) {
-  return std::string("выборка "_cp) + std::to_string(sample) + std::string(", признак "_cp) +
-         std::to_string(trait);
-}
 
 std::string pairName(int first, int second) {
   return std::string("выборки "_cp) + std::to_string(first) + " - " + std::to_string(second);
