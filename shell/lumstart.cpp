@@ -188,8 +188,3 @@ void RunLumstart(Machine& m) {
 }
 
 }  // namespace lum::shell
-
-// The tests link the screens without this entry.
-#ifndef LUMSTART_NO_MAIN
-int main() { return lum::runOnTerminal("LUMSTART", lum::shell::RunLumstart); }
-#endif

@@ -3,18 +3,13 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "platform/cp866.h"
 #include "platform/testing/session.h"
 
 namespace lum::shell {
 namespace {
 
 using namespace lum::testing;
-
-std::string rep(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
 
 Outcome runMenu(Session& s) { return s.run(RunLummenu, "LUMMENU"); }
 
@@ -47,7 +42,7 @@ TEST(Lummenu, MainScreen) {
   EXPECT_EQ(s.text(22, 1, 1) + s.text(22, 80, 1), "╚╝");
   EXPECT_EQ(s.colourAt(12, 40), (Colour{1, 3}));
   EXPECT_EQ(s.text(23), "    F1" + std::string(" ПОМОЩЬ") + "░ F2" + " MЕНЮ " + "░ F3" + " ФAЙЛ " + "░ F4" + "CЕРВИС" + "░" +
-                            rep(" ", 9) + "░" + rep(" ", 9) + "░ F7 ВЫХ☺Д░" + rep(" ", 6));
+                            repeat(" ", 9) + "░" + repeat(" ", 9) + "░ F7 ВЫХ☺Д░" + repeat(" ", 6));
   EXPECT_EQ(s.colourAt(23, 5), (Colour{12, 3}));
   EXPECT_EQ(s.colourAt(23, 6), (Colour{12, 3}));
   EXPECT_EQ(s.colourAt(23, 7), (Colour{3, 1}));
@@ -290,7 +285,7 @@ TEST(Lummenu, DateAndTimeWithTheirTones) {
   s.keys({F4, ch('1')});
   ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
   EXPECT_EQ(s.colourAt(1, 1), (Colour{1, 7}));
-  EXPECT_EQ(s.text(5, 7, 41), "╔" + rep("═", 39) + "╗");
+  EXPECT_EQ(s.text(5, 7, 41), "╔" + repeat("═", 39) + "╗");
   EXPECT_EQ(s.text(6, 7, 41), "║" + std::string(" Уважаемый коллега, сегодня: ") + "03-14-1995║");
   EXPECT_EQ(s.colourAt(6, 7), (Colour{0, 3}));
   EXPECT_EQ(s.colourAt(6, 8), (Colour{15, 1}));

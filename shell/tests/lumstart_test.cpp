@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "lumstart.h"
+#include "platform/cp866.h"
 #include "platform/testing/session.h"
-
-namespace lum::shell {
-void RunLumstart(Machine& m);
-}
 
 namespace lum::shell {
 namespace {
@@ -12,12 +10,6 @@ namespace {
 using namespace lum::testing;
 
 const Colour kBlueOnCyan{1, 3}, kShadow{1, 0};
-
-std::string rep(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
 
 TEST(Lumstart, TitleScreen) {
   Session s;
@@ -43,7 +35,7 @@ TEST(Lumstart, TitleScreen) {
   EXPECT_EQ(s.text(7, 19, 36), "║     " + std::string("  ╔═══╗    ╦     ╦    ╔╗   ╔╗") + " ");
   EXPECT_EQ(s.text(12, 25, 29), "══╝   ╩    ══════╝    ╩     ╩");
   EXPECT_EQ(s.text(13, 22, 38), "ПAKET СПЕЦИАЛЬНЫХ ПРОГРAММ ПО ФЕНЕТИКЕ");
-  EXPECT_EQ(s.text(15, 31, 19), rep("═", 9) + "☼" + rep("═", 9));
+  EXPECT_EQ(s.text(15, 31, 19), repeat("═", 9) + "☼" + repeat("═", 9));
   EXPECT_EQ(s.colourAt(15, 39), (Colour{15, 3}));
   EXPECT_EQ(s.colourAt(15, 40), kBlueOnCyan);
   EXPECT_EQ(s.text(17, 27, 26), " pазpаботан Е.Н.Кроненовым");

@@ -1,0 +1,3 @@
+#include "lumstart.h"
+
+int main() { return lum::runOnTerminal("LUMSTART", lum::shell::RunLumstart); }
