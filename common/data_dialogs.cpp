@@ -88,7 +88,7 @@ bool AskPrintTable(Console& con, int row, std::string_view question) {
   con.write(row, 4, question);
   Put(con, row, 55, 0, 3, "N/Y");
   con.colour(0, 7);
-  return ReadAnswer(con, {{CharKey('y')}, {CharKey('n')}}) == 0;
+  return AskYesNo(con, LowerCaseAnswers());
 }
 
 bool AskPrintTable(Console& con) {
@@ -195,7 +195,7 @@ bool AskComputeDistances(Console& con, Colour colour) {
   con.colour(colour.fg, colour.bg);
   con.cls();
   con.write(9, 4, "    Расчитывать фенетические дистанции?(Y/N)"_cp);
-  if (ReadAnswer(con, {{CharKey('y')}, {CharKey('n')}}) == 1) return false;
+  if (!AskYesNo(con, LowerCaseAnswers())) return false;
   con.colour(0, 7);
   con.cls();
   return true;
@@ -216,8 +216,7 @@ bool AskReportFileQuestion(Console& con, int boxRow) {
   box(con, boxRow, "│ Будете выводить pезультаты в файл ?(   ) │"_cp);
   Put(con, boxRow + 1, 56, 0, 3, "Y/N");
   con.colour(1, 7);
-  return ReadAnswer(con, {{CharKey('Y'), CharKey('y'), kEnterKey}, {CharKey('N'), CharKey('n'), kEscKey}},
-                    {kSpaceKey}) == 0;
+  return AskYesNo(con, ReportFileAnswers());
 }
 
 void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& form) {

@@ -42,6 +42,26 @@ int ReadAnswer(Console& con, const std::vector<std::vector<Key>>& answers, const
   }
 }
 
+YesNoKeys ReportFileAnswers() {
+  return {{CharKey('Y'), CharKey('y'), kEnterKey}, {CharKey('N'), CharKey('n'), kEscKey}, {kSpaceKey}};
+}
+
+YesNoKeys EntryCheckAnswers() {
+  YesNoKeys keys = ReportFileAnswers();
+  keys.beeps.clear();
+  return keys;
+}
+
+YesNoKeys LowerCaseAnswers() { return {{CharKey('y')}, {CharKey('n')}, {}}; }
+
+YesNoKeys EitherCaseAnswers(bool escIsNo) {
+  YesNoKeys keys{{CharKey('Y'), CharKey('y')}, {CharKey('N'), CharKey('n')}, {}};
+  if (escIsNo) keys.no.push_back(kEscKey);
+  return keys;
+}
+
+bool AskYesNo(Console& con, const YesNoKeys& keys) { return ReadAnswer(con, {keys.yes, keys.no}, keys.beeps) == 0; }
+
 void ReadKeyChoices(Console& con, const std::vector<KeyChoice>& choices, const std::vector<Key>& beeps) {
   // A choice without a target takes no key.
   std::vector<std::vector<Key>> answers;

@@ -30,6 +30,23 @@ inline const Key kSpaceKey = Key::character(' ');
 // their slots as always.
 int ReadAnswer(Console& con, const std::vector<std::vector<Key>>& answers, const std::vector<Key>& beeps = {});
 
+// The keys of a one-key yes/no question, set per dialog.
+struct YesNoKeys {
+  std::vector<Key> yes, no, beeps;
+};
+// The report-file question: Y, y or Enter; N, n or Esc; Space beeps.
+YesNoKeys ReportFileAnswers();
+// The entry checks ("Пpавильно ?(Y/N)"): as the report-file question, no beep.
+YesNoKeys EntryCheckAnswers();
+// Only lower-case y and n (the frequency-table questions and several others).
+YesNoKeys LowerCaseAnswers();
+// Y, y; N, n (and Esc where `escIsNo`).
+YesNoKeys EitherCaseAnswers(bool escIsNo);
+
+// A yes/no question answered by one key without Enter: true for yes. Other
+// keys are ignored.
+bool AskYesNo(Console& con, const YesNoKeys& keys);
+
 // One way out of a key loop: the keys that take it and where it leads.
 struct KeyChoice {
   std::vector<Key> keys;

@@ -1,6 +1,7 @@
 #include "shell_routines.h"
 
 #include "common/fields.h"
+#include "common/program_screens.h"
 #include "platform/cp866.h"
 
 namespace lum {
@@ -82,11 +83,7 @@ void ShellToDos(Machine& m, const ShellForm& form) {
   con.write(12, 23, form.question1);
   con.write(13, 23, form.question2);
   con.write(14, 23, BoxLine("╚"_cp, "═"_cp, 41, "╝"_cp));
-  for (;;) {
-    Key k = con.readKey();
-    if (k.is('y') || k.is('Y')) break;
-    if (k.is('n') || k.is('N') || k.isEsc()) con.goTo(form.returnTo);
-  }
+  if (!AskYesNo(con, EitherCaseAnswers(true))) con.goTo(form.returnTo);
   con.colour(0, 7);
   con.cls();
   con.write(4, 5, "Укажите подpобный путь к нужной пpoгpамме: "_cp);

@@ -227,8 +227,7 @@ void GeneticDistanceProgram::EnterAlleleFrequencies(int allele, int locus, Allel
     }
     con_.print("                      Пpавильно ?(Y/N)"_cp);
     con_.newline();
-    const int answer = ReadAnswer(con_, {{CharKey('Y'), CharKey('y'), kEnterKey}, {CharKey('N'), CharKey('n'), kEscKey}});
-    if (answer == 0) return;
+    if (AskYesNo(con_, EntryCheckAnswers())) return;
     con_.print("                  Повтоpите ввод"_cp);
     con_.newline();
   }

@@ -9,6 +9,7 @@
 #include "common/fields.h"
 #include "common/matrix.h"
 #include "common/print.h"
+#include "common/program_screens.h"
 #include "common/shell_routines.h"
 #include "file_service.h"
 #include "platform/cp866.h"
@@ -163,14 +164,7 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
   con.println("                    ╔══════════════════════════════════════╗"_cp);
   con.println("                    ║ Массив введен! Хотите пpовеpить?(Y/N)║"_cp);
   con.println("                    ╚══════════════════════════════════════╝"_cp);
-  for (;;) {
-    Key k = con.readKey();
-    if (k.is('y')) {
-      ShowTypedValues(con, name, samples, traits, values);
-      break;
-    }
-    if (k.is('n')) break;
-  }
+  if (AskYesNo(con, LowerCaseAnswers())) ShowTypedValues(con, name, samples, traits, values);
 
   con.newline();
   con.println("               ╔═════════════════════════════════════════════════╗"_cp);

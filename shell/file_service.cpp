@@ -7,6 +7,7 @@
 #include "common/matrix.h"
 #include "common/print.h"
 #include "common/report_head.h"
+#include "common/program_screens.h"
 #include "common/shell_routines.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
@@ -42,11 +43,7 @@ struct PrintJob {
 // A yes/no box of the file services: "y" goes on, "n" goes to the main
 // screen; every other key is ignored.
 void AskLowerYesNo(Console& con, const FileServiceRoutes& routes) {
-  for (;;) {
-    Key k = con.readKey();
-    if (k.is('y')) return;
-    if (k.is('n')) con.goTo(routes.mainScreen);
-  }
+  if (!AskYesNo(con, LowerCaseAnswers())) con.goTo(routes.mainScreen);
 }
 
 // The rename and delete question box: white on blue, rows 11 to 13.
@@ -300,11 +297,7 @@ void DeleteFileDialog(Machine& m, const FileServiceRoutes& routes) {
   con.colour(1, 7);
   con.cls();
   DrawQuestionBox(con, "║       ВЫ ХОТИТЕ УДAЛИТЬ ФАЙЛ ? (Y/N)    ║"_cp);
-  for (;;) {
-    Key k = con.readKey();
-    if (k.is('y') || k.is('Y')) break;
-    if (k.is('n') || k.is('N')) con.goTo(routes.mainScreen);
-  }
+  if (!AskYesNo(con, EitherCaseAnswers(false))) con.goTo(routes.mainScreen);
 
   con.colour(1, 7);
   con.cls();
@@ -323,11 +316,8 @@ void DeleteFileDialog(Machine& m, const FileServiceRoutes& routes) {
   con.newline();
   con.write(9, 6, "Файл удален! Пpодолжать удаление?"_cp);
   Put(con, 9, 40, 0, 3, "(N/Y)");
-  for (;;) {
-    Key k = con.readKey();
-    if (k.is('y')) con.goTo([&m, routes] { DeleteFileDialog(m, routes); });
-    if (k.is('n')) con.goTo(routes.mainScreen);
-  }
+  if (AskYesNo(con, LowerCaseAnswers())) con.goTo([&m, routes] { DeleteFileDialog(m, routes); });
+  con.goTo(routes.mainScreen);
 }
 
 }  // namespace lum::shell
