@@ -77,15 +77,9 @@ bool waitForCount(const TmuxPane& pane, const std::string& text, std::size_t tim
   return false;
 }
 
-// Types a value into the line editor and ends it with Enter. A leading "-"
-// goes as a key of its own: tmux would take a literal "-1" for a flag.
+// Types a value into the line editor and ends it with Enter.
 void typeLine(TmuxPane& pane, const std::string& value) {
-  std::string rest = value;
-  if (!rest.empty() && rest[0] == '-') {
-    pane.keys({"-"});
-    rest.erase(0, 1);
-  }
-  if (!rest.empty()) pane.text(rest);
+  if (!value.empty()) pane.text(value);
   pane.keys({"Enter"});
 }
 

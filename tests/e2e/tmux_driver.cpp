@@ -71,7 +71,7 @@ void TmuxPane::keys(const std::vector<std::string>& names) {
 }
 
 void TmuxPane::text(const std::string& literal) {
-  tmux("send-keys -t main -l " + quote(literal));
+  tmux("send-keys -t main -l -- " + quote(literal));
   std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
