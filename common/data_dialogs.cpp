@@ -12,7 +12,6 @@ namespace lum {
 
 namespace {
 
-
 // A percentage of the printed table in single precision; a zero divisor is
 // the failure the package has always stopped on.
 float percentOf(double numerator, double denominator, int sample, int trait) {
@@ -62,7 +61,8 @@ CountsDialogForm FullCountsDialog() {
 }
 
 CountsDialogForm TwoFileCountsDialog() {
-  return CountsDialogForm{{{7, "Bведите имя файла-числителей: "_cp}, {9, "Введите имя файла-знаменателей: "_cp}}};
+  return CountsDialogForm{
+      {{7, "Bведите имя файла-числителей: "_cp}, {9, "Введите имя файла-знаменателей: "_cp}}};
 }
 
 void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDialogForm& form) {

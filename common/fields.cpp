@@ -22,7 +22,8 @@ FieldRetry::FieldRetry(Console& con)
 void FieldRetry::accept() {
   if (!shown_) return;
   // Puts back what the message covered.
-  for (int i = 0; i < static_cast<int>(saved_.size()); ++i) con_.screen().cell(messageRow_, col_ + i) = saved_[i];
+  for (int i = 0; i < static_cast<int>(saved_.size()); ++i)
+    con_.screen().cell(messageRow_, col_ + i) = saved_[i];
   shown_ = false;
 }
 
@@ -72,7 +73,8 @@ std::int16_t inputCount(Console& con, EmptyLine empty) {
   return askUntil<std::int16_t>(con, [&](const std::string& t) -> std::optional<std::int16_t> {
     if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<std::int16_t>(0) : std::nullopt;
     float v = 0;
-    if (parseNumber(t, v) != NumberText::Value || v != std::floor(v) || v < -32768 || v > 32767) return std::nullopt;
+    if (parseNumber(t, v) != NumberText::Value || v != std::floor(v) || v < -32768 || v > 32767)
+      return std::nullopt;
     return static_cast<std::int16_t>(v);
   });
 }
@@ -92,7 +94,8 @@ std::vector<float> inputReals(Console& con, int n) {
     std::size_t start = 0;
     for (;;) {
       std::size_t comma = t.find(',', start);
-      std::string item = trimBlanks(std::string_view(t).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      std::string item = trimBlanks(
+          std::string_view(t).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
       float v = 0;
       if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
       values.push_back(v);

@@ -89,8 +89,7 @@ SampleTraitMatrix::SampleTraitMatrix(int samples, int traits) : samples_(samples
 std::size_t SampleTraitMatrix::index(int s, int t) const {
   if (s < 0 || s > samples_ || t < 0 || t > traits_)
     fail(ErrorKind::SubscriptOutOfRange, "(" + std::to_string(s) + ", " + std::to_string(t) + ")");
-  return static_cast<std::size_t>(s) * (static_cast<std::size_t>(traits_) + 1) +
-         static_cast<std::size_t>(t);
+  return static_cast<std::size_t>(s) * (static_cast<std::size_t>(traits_) + 1) + static_cast<std::size_t>(t);
 }
 
 // ---- MatrixFileReader -------------------------------------------------------

@@ -82,8 +82,8 @@ class MatrixFileReader {
 
   std::string name_;
   std::FILE* file_ = nullptr;
-  bool ended_ = false;        // the end of the file or a byte 26 was reached
-  bool endedAtBlank_ = false; // the last value ended at a blank or TAB
+  bool ended_ = false;         // the end of the file or a byte 26 was reached
+  bool endedAtBlank_ = false;  // the last value ended at a blank or TAB
 };
 
 // Opens the file, reads S*T values sample-major into a table (0..S, 0..T),

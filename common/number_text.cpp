@@ -9,7 +9,6 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-
 NumberText parseNumber(std::string_view text, float& out) {
   const std::size_t n = text.size();
   std::size_t i = 0;
@@ -46,8 +45,7 @@ NumberText parseNumber(std::string_view text, float& out) {
   if (!expDigits.empty()) ((canonical += 'e') += negativeExponent ? "-" : "") += expDigits;
 
   float value = 0;
-  const auto [end, ec] =
-      std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+  const auto [end, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
   if (ec == std::errc() && end == canonical.data() + canonical.size()) {
     out = value;
     return NumberText::Value;

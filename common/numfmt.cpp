@@ -99,9 +99,7 @@ std::string plainNumber(double v) {
   return out;
 }
 
-std::string plainInteger(long v) {
-  return (v < 0 ? "" : " ") + std::to_string(v) + " ";
-}
+std::string plainInteger(long v) { return (v < 0 ? "" : " ") + std::to_string(v) + " "; }
 
 std::string formatPicture(std::string_view picture, double v) {
   // The field: the run of digit places with at most one point; what stands

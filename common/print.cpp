@@ -27,9 +27,7 @@ void printPlain(LineSink& out, double v) { putFitting(out, plainNumber(v)); }
 
 void printPlainInteger(LineSink& out, long v) { putFitting(out, plainInteger(v)); }
 
-void printPicture(LineSink& out, std::string_view picture, double v) {
-  out.put(formatPicture(picture, v));
-}
+void printPicture(LineSink& out, std::string_view picture, double v) { out.put(formatPicture(picture, v)); }
 
 void nextZone(LineSink& out) {
   const int c = out.column();

@@ -60,7 +60,9 @@ YesNoKeys EitherCaseAnswers(bool escIsNo) {
   return keys;
 }
 
-bool AskYesNo(Console& con, const YesNoKeys& keys) { return ReadAnswer(con, {keys.yes, keys.no}, keys.beeps) == 0; }
+bool AskYesNo(Console& con, const YesNoKeys& keys) {
+  return ReadAnswer(con, {keys.yes, keys.no}, keys.beeps) == 0;
+}
 
 void ReadKeyChoices(Console& con, const std::vector<KeyChoice>& choices, const std::vector<Key>& beeps) {
   // A choice without a target takes no key.

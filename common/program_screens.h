@@ -28,7 +28,8 @@ inline const Key kSpaceKey = Key::character(' ');
 // Reads keys until one of the answers comes and returns its index; the keys
 // of `beeps` beep, every other key is ignored. Armed keys are served by
 // their slots as always.
-int ReadAnswer(Console& con, const std::vector<std::vector<Key>>& answers, const std::vector<Key>& beeps = {});
+int ReadAnswer(Console& con, const std::vector<std::vector<Key>>& answers,
+               const std::vector<Key>& beeps = {});
 
 // The keys of a one-key yes/no question, set per dialog.
 struct YesNoKeys {
@@ -136,17 +137,17 @@ struct PlacedText {
 
 struct ProgramTitleForm {
   Version version = kVersion30;
-  int inner = 34;                  // the box's inner width (34 or 32)
-  std::vector<PlacedText> names;   // the block's name lines, in 15,1
+  int inner = 34;                 // the box's inner width (34 or 32)
+  std::vector<PlacedText> names;  // the block's name lines, in 15,1
   // Clear first and draw the version frame with the F1 label in 1,7 under
   // the box; otherwise the box goes over the menu and the frame is drawn
   // again after it, in 0,7.
   bool clearFirst = false;
-  bool disableCursorKeys = true;   // Up and Down off
-  Target help;                     // F1
-  Target exit;                     // F7; empty: ExitToDos
-  Target escape;                   // Esc
-  Target enter;                    // Enter
+  bool disableCursorKeys = true;  // Up and Down off
+  Target help;                    // F1
+  Target exit;                    // F7; empty: ExitToDos
+  Target escape;                  // Esc
+  Target enter;                   // Enter
 };
 
 // The title box in 15,1 with its shadows, the blanks of row 9 in 1,0 (over

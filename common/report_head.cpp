@@ -37,9 +37,12 @@ std::vector<std::string> reportHeadLines(HeadForm form, std::string_view date, s
       line += time;
       return {line, ""};
     }
-    case HeadForm::B: return {zonedLine(date, kBannerB, 11, time), ""};
-    case HeadForm::BShort: return {zonedLine(date, kBannerBShort, 4, time), ""};
-    case HeadForm::C: return {"", std::string(kHeadBannerC), printerRuleLine(date, time)};
+    case HeadForm::B:
+      return {zonedLine(date, kBannerB, 11, time), ""};
+    case HeadForm::BShort:
+      return {zonedLine(date, kBannerBShort, 4, time), ""};
+    case HeadForm::C:
+      return {"", std::string(kHeadBannerC), printerRuleLine(date, time)};
   }
   return {};
 }

@@ -71,8 +71,8 @@ void WaitForPrinter(Console& con) {
 }
 
 ShellForm MainMenuShellForm(Target returnTo) {
-  return ShellForm{"║ХОТИТЕ ВРЕМЕННО ВЫЙТИ В DOS, ПОРAБОТAТЬ В║"_cp, "║ДРУГОЙ ПРОГРAMME И ВЕРНУТЬСЯ В ЛУМ ?(Y/N)║"_cp,
-                   std::move(returnTo)};
+  return ShellForm{"║ХОТИТЕ ВРЕМЕННО ВЫЙТИ В DOS, ПОРAБОТAТЬ В║"_cp,
+                   "║ДРУГОЙ ПРОГРAMME И ВЕРНУТЬСЯ В ЛУМ ?(Y/N)║"_cp, std::move(returnTo)};
 }
 
 void ShellToDos(Machine& m, const ShellForm& form) {

@@ -59,8 +59,7 @@ struct PairOutcome {
 
 // Step for one pair, in the order the program has always taken it: Rogers'
 // distance first, then the identity and its logarithm.
-PairOutcome computePair(const GeneticData& data, const std::vector<float>& homozygosity, int i,
-                        int j) {
+PairOutcome computePair(const GeneticData& data, const std::vector<float>& homozygosity, int i, int j) {
   PairOutcome out;
   out.values.first = i;
   out.values.second = j;

@@ -11,7 +11,6 @@ namespace lum::mmd {
 
 namespace {
 
-
 std::string pairName(int first, int second) {
   return std::string("выборки "_cp) + std::to_string(first) + " - " + std::to_string(second);
 }
@@ -63,8 +62,7 @@ float effectiveSize(float sides, float association, int sample, int trait) {
   const float individuals = stored(roundHalfEven(static_cast<double>(sides) / 2), where);
   const double divisor = 2.0 * individuals * association + sides;
   if (divisor < 0)
-    fail(ErrorKind::IllegalFunctionCall,
-         where + std::string(": 2nФ+N < 0, объем выборки не положителен"_cp));
+    fail(ErrorKind::IllegalFunctionCall, where + std::string(": 2nФ+N < 0, объем выборки не положителен"_cp));
   return stored(divide(static_cast<double>(sides) * sides, divisor, where) + 0.5, where);
 }
 
@@ -108,8 +106,7 @@ TransformedData transformHartman(const SampleTraitMatrix& counts, const SampleTr
       const double kd = k;
       const double below = divide(2 * kd, n + 1.0, where);
       const double above = divide(2 * (kd + 1), n + 1.0, where);
-      data.theta(s, t) =
-          stored(0.5 * arcsine(1 - below, where) + 0.5 * arcsine(1 - above, where), where);
+      data.theta(s, t) = stored(0.5 * arcsine(1 - below, where) + 0.5 * arcsine(1 - above, where), where);
     }
   }
   return data;
@@ -138,8 +135,7 @@ TraitDistance computeTraitDistance(const TransformedData& data, int first, int s
     const float b = effectiveSize(nj, data.association(second, trait), second, trait);
     out.variance = stored(divide(1, a, where) + divide(1, b, where), where);
   }
-  out.distance =
-      stored(static_cast<double>(out.squaredDifference) - out.variance, where);
+  out.distance = stored(static_cast<double>(out.squaredDifference) - out.variance, where);
   out.chiSquare = stored(divide(out.squaredDifference, out.variance, where), where);
   return out;
 }

@@ -74,7 +74,8 @@ void Mmdiv::PrintPairSummary(LineSink& out, Paper paper, const mmd::PairSummary&
   out.put("       СРЕДНЯЯ МЕРA ДИВЕРГЕНЦИИ  MMD = "_cp);
   printPlain(out, summary.mmd);
   out.endLine();
-  out.put(printer ? "       СРЕДНЕЕ СТAНДAРТНОЕ ОТКЛОНЕНИЕ  MSD = "_cp : "       СРЕДНЕЕ СТАНДАРТНОЕ ОТКЛОНЕНИЕ  MSD = "_cp);
+  out.put(printer ? "       СРЕДНЕЕ СТAНДAРТНОЕ ОТКЛОНЕНИЕ  MSD = "_cp
+                  : "       СРЕДНЕЕ СТАНДАРТНОЕ ОТКЛОНЕНИЕ  MSD = "_cp);
   printPlain(out, summary.msd);
   out.endLine();
   out.put(printer ? "       ХИ-КВAДРAТ = "_cp : "       ХИ-КВАДРАТ = "_cp);
@@ -116,12 +117,18 @@ void Mmdiv::WriteFrequencyTable(LineSink& out) {
       out.put("         ");
       printPlain(out, t);
       nextZone(out);
-      for (float v : {f.percent, f.anscombePercent, f.count, f.sides}) printPicture(out, kFrequencyPicture, v);
+      for (float v : {f.percent, f.anscombePercent, f.count, f.sides})
+        printPicture(out, kFrequencyPicture, v);
       out.endLine();
     }
   }
   line(out, "      ---------------------------------------------------");
-  for (std::string_view note : {"      K - число фенов на обеих стоpонах тела; "_cp, "      N - число изученных стоpон. P(%) - (K/N)*100."_cp, "      Anscombe(%) - пpеобpазованная встpечаемость фена"_cp, "      по Anscombe,1948, выpаженная в пpоцентах. "_cp, " Для не билатеpальных пpизнаков: K - число фенов; N - число особей"_cp}) line(out, note);
+  for (std::string_view note : {"      K - число фенов на обеих стоpонах тела; "_cp,
+                                "      N - число изученных стоpон. P(%) - (K/N)*100."_cp,
+                                "      Anscombe(%) - пpеобpазованная встpечаемость фена"_cp,
+                                "      по Anscombe,1948, выpаженная в пpоцентах. "_cp,
+                                " Для не билатеpальных пpизнаков: K - число фенов; N - число особей"_cp})
+    line(out, note);
 }
 
 void Mmdiv::LoopPrinterSamples() {

@@ -13,22 +13,22 @@
 namespace lum {
 
 enum class ErrorKind {
-  FileNotFound,        // "File not found"
-  InputPastEnd,        // "Input past end of file"
-  DivisionByZero,      // "Division by zero"
-  IllegalFunctionCall, // "Illegal function call": sqrt < 0, log <= 0, asin |x| >= 1
-  Overflow,            // "Overflow": beyond single precision or 16 bits
-  SubscriptOutOfRange, // "Subscript out of range"
-  OutOfMemory,         // "Out of memory"
-  BadFileName,         // "Bad file name"
-  FileAlreadyExists,   // "File already exists"
-  PathNotFound,        // "Path not found"
-  RenameAcrossDisks,   // "Rename across disks"
-  PermissionDenied,    // "Permission denied"
-  DiskFull,            // "Disk full"
-  DeviceIoError,       // "Device I/O error"
-  DeviceUnavailable,   // "Device unavailable": the printer cannot be reached
-  BadNumber,           // "Bad number in file": a token of a data file that is not a number
+  FileNotFound,         // "File not found"
+  InputPastEnd,         // "Input past end of file"
+  DivisionByZero,       // "Division by zero"
+  IllegalFunctionCall,  // "Illegal function call": sqrt < 0, log <= 0, asin |x| >= 1
+  Overflow,             // "Overflow": beyond single precision or 16 bits
+  SubscriptOutOfRange,  // "Subscript out of range"
+  OutOfMemory,          // "Out of memory"
+  BadFileName,          // "Bad file name"
+  FileAlreadyExists,    // "File already exists"
+  PathNotFound,         // "Path not found"
+  RenameAcrossDisks,    // "Rename across disks"
+  PermissionDenied,     // "Permission denied"
+  DiskFull,             // "Disk full"
+  DeviceIoError,        // "Device I/O error"
+  DeviceUnavailable,    // "Device unavailable": the printer cannot be reached
+  BadNumber,            // "Bad number in file": a token of a data file that is not a number
 };
 
 // The English message of the failure screen.

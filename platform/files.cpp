@@ -1,15 +1,16 @@
 #include "files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include "cp866.h"
 #include "failure.h"
@@ -28,7 +29,8 @@ DirHandle openDirectory(const std::string& dirUtf8) {
   DIR* d = opendir(dirUtf8.empty() ? "." : dirUtf8.c_str());
   if (!d) {
     int err = errno;
-    fail(err == ENOENT || err == ENOTDIR ? ErrorKind::PathNotFound : errorFromErrno(err), utf8ToCp866(dirUtf8));
+    fail(err == ENOENT || err == ENOTDIR ? ErrorKind::PathNotFound : errorFromErrno(err),
+         utf8ToCp866(dirUtf8));
   }
   return DirHandle(d);
 }
@@ -38,7 +40,7 @@ bool entryIs(DIR* d, const dirent* e, mode_t type) {
   if (e->d_type != DT_UNKNOWN && e->d_type != DT_LNK) {
     return (type == S_IFDIR && e->d_type == DT_DIR) || (type == S_IFREG && e->d_type == DT_REG);
   }
-  struct stat st{};
+  struct stat st {};
   if (fstatat(dirfd(d), e->d_name, &st, 0) != 0) return false;
   return (st.st_mode & S_IFMT) == type;
 }
@@ -53,7 +55,7 @@ bool parentExists(const std::string& pathUtf8) {
   auto slash = pathUtf8.rfind('/');
   if (slash == std::string::npos) return true;
   std::string parent = slash == 0 ? "/" : pathUtf8.substr(0, slash);
-  struct stat st{};
+  struct stat st {};
   return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -74,8 +76,9 @@ std::vector<DirEntry> listDirectory(const std::string& dirUtf8) {
 }
 
 unsigned long long freeBytes(const std::string& dirUtf8) {
-  struct statvfs vfs{};
-  if (statvfs(dirUtf8.empty() ? "." : dirUtf8.c_str(), &vfs) != 0) fail(errorFromErrno(errno), utf8ToCp866(dirUtf8));
+  struct statvfs vfs {};
+  if (statvfs(dirUtf8.empty() ? "." : dirUtf8.c_str(), &vfs) != 0)
+    fail(errorFromErrno(errno), utf8ToCp866(dirUtf8));
   return static_cast<unsigned long long>(vfs.f_bavail) * static_cast<unsigned long long>(vfs.f_frsize);
 }
 
@@ -85,7 +88,9 @@ std::string currentDirectoryCp866() {
   return utf8ToCp866(cwd.get());
 }
 
-bool hasWildCard(std::string_view nameCp866) { return nameCp866.find_first_of("*?") != std::string_view::npos; }
+bool hasWildCard(std::string_view nameCp866) {
+  return nameCp866.find_first_of("*?") != std::string_view::npos;
+}
 
 bool wildCardMatch(std::string_view pattern, std::string_view name) {
   // Greedy match with one backtrack point: the last "*" seen.
@@ -133,16 +138,20 @@ void renameNoReplace(std::string_view fromCp866, std::string_view toCp866) {
   if (err == 0) return;
 
   if (err == ENOENT || err == ENOTDIR) {
-    struct stat st{};
+    struct stat st {};
     if (lstat(from.c_str(), &st) != 0)
-      fail(errno == ENOTDIR || !parentExists(from) ? ErrorKind::PathNotFound : ErrorKind::FileNotFound, fromCp866);
+      fail(errno == ENOTDIR || !parentExists(from) ? ErrorKind::PathNotFound : ErrorKind::FileNotFound,
+           fromCp866);
     fail(ErrorKind::PathNotFound, toCp866);
   }
   switch (err) {
     case EEXIST:
-    case ENOTEMPTY: fail(ErrorKind::FileAlreadyExists, toCp866);
-    case EXDEV: fail(ErrorKind::RenameAcrossDisks, toCp866);
-    default: fail(errorFromErrno(err), fromCp866);
+    case ENOTEMPTY:
+      fail(ErrorKind::FileAlreadyExists, toCp866);
+    case EXDEV:
+      fail(ErrorKind::RenameAcrossDisks, toCp866);
+    default:
+      fail(errorFromErrno(err), fromCp866);
   }
 }
 
@@ -152,7 +161,8 @@ int deleteMatching(std::string_view patternCp866, const RemoveFile& remove) {
   if (patternCp866.empty()) fail(ErrorKind::FileNotFound, patternCp866);
   // "/" is the same byte in CP866 and UTF-8, so the split is the same in both.
   auto slash = patternCp866.rfind('/');
-  const std::string_view lastCp866 = slash == std::string_view::npos ? patternCp866 : patternCp866.substr(slash + 1);
+  const std::string_view lastCp866 =
+      slash == std::string_view::npos ? patternCp866 : patternCp866.substr(slash + 1);
   const std::string dirUtf8 =
       slash == std::string_view::npos ? std::string() : fileNameToSystem(patternCp866.substr(0, slash + 1));
 
@@ -160,10 +170,11 @@ int deleteMatching(std::string_view patternCp866, const RemoveFile& remove) {
   if (lastCp866.empty()) fail(ErrorKind::FileNotFound, patternCp866);
   if (!hasWildCard(lastCp866)) {
     const std::string path = fileNameToSystem(patternCp866);
-    struct stat st{};
+    struct stat st {};
     if (stat(path.c_str(), &st) != 0) {
       int err = errno;
-      if (err == ENOTDIR || (err == ENOENT && !parentExists(path))) fail(ErrorKind::PathNotFound, patternCp866);
+      if (err == ENOTDIR || (err == ENOENT && !parentExists(path)))
+        fail(ErrorKind::PathNotFound, patternCp866);
       if (err != ENOENT) fail(errorFromErrno(err), patternCp866);
     } else if (S_ISREG(st.st_mode)) {
       matches.push_back(path);

@@ -9,9 +9,28 @@ namespace lum {
 
 enum class KeyCode : std::uint8_t {
   None,  // an ordinary character
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Up, Down, Left, Right,
-  Home, End, PageUp, PageDown, Insert, Delete,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Insert,
+  Delete,
   Other,  // any other extended key
   Break,  // Ctrl+C / Ctrl+Break, or a signal that ends the program
 };
@@ -42,18 +61,30 @@ inline constexpr int kSlotCount = 11;
 // The slot a key belongs to, or -1.
 inline int slotIndex(const Key& k) {
   switch (k.code) {
-    case KeyCode::F1: return 0;
-    case KeyCode::F2: return 1;
-    case KeyCode::F3: return 2;
-    case KeyCode::F4: return 3;
-    case KeyCode::F5: return 4;
-    case KeyCode::F6: return 5;
-    case KeyCode::F7: return 6;
-    case KeyCode::Up: return 7;
-    case KeyCode::Down: return 8;
-    case KeyCode::Left: return 9;
-    case KeyCode::Right: return 10;
-    default: return -1;
+    case KeyCode::F1:
+      return 0;
+    case KeyCode::F2:
+      return 1;
+    case KeyCode::F3:
+      return 2;
+    case KeyCode::F4:
+      return 3;
+    case KeyCode::F5:
+      return 4;
+    case KeyCode::F6:
+      return 5;
+    case KeyCode::F7:
+      return 6;
+    case KeyCode::Up:
+      return 7;
+    case KeyCode::Down:
+      return 8;
+    case KeyCode::Left:
+      return 9;
+    case KeyCode::Right:
+      return 10;
+    default:
+      return -1;
   }
 }
 

@@ -1,12 +1,13 @@
 #include "machine.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "cp866.h"
 #include "failure.h"
@@ -54,7 +55,8 @@ void Machine::runCommandInterpreter(std::string_view lineCp866) {
 }
 
 bool runShellCommand(const std::string& line) {
-  struct sigaction ignore{}, oldInt{}, oldQuit{};
+  struct sigaction ignore {
+  }, oldInt{}, oldQuit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &oldInt);

@@ -3,8 +3,9 @@
 // file to append to (tests use a file).
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 
 #include "line_sink.h"
 

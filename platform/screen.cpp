@@ -49,7 +49,8 @@ void Screen::newline() {
 void Screen::scrollUp() {
   std::copy(cells_.begin() + kColumns, cells_.begin() + kLastScrollRow * kColumns, cells_.begin());
   Cell blank{' ', colour_.attribute()};
-  std::fill(cells_.begin() + (kLastScrollRow - 1) * kColumns, cells_.begin() + kLastScrollRow * kColumns, blank);
+  std::fill(cells_.begin() + (kLastScrollRow - 1) * kColumns, cells_.begin() + kLastScrollRow * kColumns,
+            blank);
   changed_ += kLastScrollRow * kColumns;
 }
 

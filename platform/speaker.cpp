@@ -48,8 +48,10 @@ std::vector<Note> parseMusicMacro(std::string_view text) {
         if (n > 0) hz = 440.0 * std::pow(2.0, (n - 46) / 12.0);
       } else if (c != 'P') {
         int semitone = kSemitone[c - 'A'];
-        if (i < text.size() && (text[i] == '#' || text[i] == '+')) ++semitone, ++i;
-        else if (i < text.size() && text[i] == '-') --semitone, ++i;
+        if (i < text.size() && (text[i] == '#' || text[i] == '+'))
+          ++semitone, ++i;
+        else if (i < text.size() && text[i] == '-')
+          --semitone, ++i;
         // Octave 3 starts at middle C: o3 A is A4, 440 Hz.
         int midi = 12 * (octave + 2) + semitone;
         hz = 440.0 * std::pow(2.0, (midi - 69) / 12.0);

@@ -11,9 +11,9 @@ namespace lum {
 inline constexpr double kTicksPerSecond = 18.2;
 
 struct Note {
-  double hz = 0;       // 0 for a pause
-  double seconds = 0;  // the note's whole length
-  double sounding = 0; // how long it sounds (7/8 of its length in normal articulation)
+  double hz = 0;        // 0 for a pause
+  double seconds = 0;   // the note's whole length
+  double sounding = 0;  // how long it sounds (7/8 of its length in normal articulation)
   bool operator==(const Note&) const = default;
 };
 

@@ -33,12 +33,12 @@ namespace {
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-std::atomic<int> gSignal{0};             // the first ending signal
-std::atomic<int> gChildHasTerminal{0};   // between suspend() and resume()
-std::atomic<int> gResized{0};            // SIGWINCH seen, not yet read
-std::atomic<int> gWakeFd{-1};            // write end of the self-pipe
-std::atomic<long> gSignalTime{0};        // when gSignal came (monotonic seconds)
-struct sigaction gCursesWinch{};         // ncurses' own SIGWINCH handler
+std::atomic<int> gSignal{0};            // the first ending signal
+std::atomic<int> gChildHasTerminal{0};  // between suspend() and resume()
+std::atomic<int> gResized{0};           // SIGWINCH seen, not yet read
+std::atomic<int> gWakeFd{-1};           // write end of the self-pipe
+std::atomic<long> gSignalTime{0};       // when gSignal came (monotonic seconds)
+struct sigaction gCursesWinch {};       // ncurses' own SIGWINCH handler
 
 // The backend that holds the terminal, for the atexit and terminate hooks.
 TerminalBackend* gActive = nullptr;
@@ -81,7 +81,7 @@ void forceEnd(int sig) {
     ssize_t r = write(STDOUT_FILENO, gResetBytes, gResetLength);
     (void)r;
   }
-  struct sigaction dfl{};
+  struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   sigaction(sig, &dfl, nullptr);
@@ -242,7 +242,8 @@ TerminalBackend::TerminalBackend() {
   gSignal.store(0);
   breakPolled_ = false;
   for (int sig : kEndSignals) {
-    struct sigaction act{}, old{};
+    struct sigaction act {
+    }, old{};
     act.sa_handler = onEndSignal;
     sigemptyset(&act.sa_mask);
     act.sa_flags = SA_RESTART;
@@ -266,7 +267,8 @@ TerminalBackend::TerminalBackend() {
 void TerminalBackend::startCurses() {
   // ncurses installs handlers for job control and resizes; they go back to
   // what they were once ncurses is gone.
-  struct sigaction oldTstp{}, oldWinch{};
+  struct sigaction oldTstp {
+  }, oldWinch{};
   sigaction(SIGTSTP, nullptr, &oldTstp);
   sigaction(SIGWINCH, nullptr, &oldWinch);
   pushUndo([oldTstp, oldWinch] {
@@ -320,7 +322,7 @@ void TerminalBackend::startCurses() {
   leaveok(stdscr, TRUE);
   c->initColours();
 
-  struct sigaction wrap{};
+  struct sigaction wrap {};
   sigaction(SIGWINCH, nullptr, &gCursesWinch);
   wrap.sa_sigaction = onWinch;
   sigemptyset(&wrap.sa_mask);
@@ -555,29 +557,45 @@ bool TerminalBackend::decode(int status, unsigned ch, Key& out) {
       case KEY_RESIZE:
         onResize();
         return false;
-      case KEY_UP: return ext(KeyCode::Up);
-      case KEY_DOWN: return ext(KeyCode::Down);
-      case KEY_LEFT: return ext(KeyCode::Left);
-      case KEY_RIGHT: return ext(KeyCode::Right);
+      case KEY_UP:
+        return ext(KeyCode::Up);
+      case KEY_DOWN:
+        return ext(KeyCode::Down);
+      case KEY_LEFT:
+        return ext(KeyCode::Left);
+      case KEY_RIGHT:
+        return ext(KeyCode::Right);
       case KEY_HOME:
       case KEY_FIND:  // ESC [ 1 ~ where terminfo calls it Find
         return ext(KeyCode::Home);
       case KEY_END:
       case KEY_SELECT:  // ESC [ 4 ~
         return ext(KeyCode::End);
-      case KEY_PPAGE: return ext(KeyCode::PageUp);
-      case KEY_NPAGE: return ext(KeyCode::PageDown);
-      case KEY_IC: return ext(KeyCode::Insert);
-      case KEY_DC: return ext(KeyCode::Delete);
-      case KEY_BACKSPACE: return chr(8);
-      case KEY_ENTER: return chr(13);
+      case KEY_PPAGE:
+        return ext(KeyCode::PageUp);
+      case KEY_NPAGE:
+        return ext(KeyCode::PageDown);
+      case KEY_IC:
+        return ext(KeyCode::Insert);
+      case KEY_DC:
+        return ext(KeyCode::Delete);
+      case KEY_BACKSPACE:
+        return chr(8);
+      case KEY_ENTER:
+        return chr(13);
       // The keypad's corners and centre in application mode are its digits.
-      case KEY_A1: return chr('7');
-      case KEY_A3: return chr('9');
-      case KEY_B2: return chr('5');
-      case KEY_C1: return chr('1');
-      case KEY_C3: return chr('3');
-      default: return ext(KeyCode::Other);
+      case KEY_A1:
+        return chr('7');
+      case KEY_A3:
+        return chr('9');
+      case KEY_B2:
+        return chr('5');
+      case KEY_C1:
+        return chr('1');
+      case KEY_C3:
+        return chr('3');
+      default:
+        return ext(KeyCode::Other);
     }
   }
   if (ch == 27) return decodeEscape(out);
@@ -626,13 +644,20 @@ bool TerminalBackend::decodeEscape(Key& out) {
   };
   auto cursorKey = [&](wint_t c) {
     switch (c) {
-      case 'A': return ext(KeyCode::Up);
-      case 'B': return ext(KeyCode::Down);
-      case 'C': return ext(KeyCode::Right);
-      case 'D': return ext(KeyCode::Left);
-      case 'H': return ext(KeyCode::Home);
-      case 'F': return ext(KeyCode::End);
-      default: return ext(KeyCode::Other);
+      case 'A':
+        return ext(KeyCode::Up);
+      case 'B':
+        return ext(KeyCode::Down);
+      case 'C':
+        return ext(KeyCode::Right);
+      case 'D':
+        return ext(KeyCode::Left);
+      case 'H':
+        return ext(KeyCode::Home);
+      case 'F':
+        return ext(KeyCode::End);
+      default:
+        return ext(KeyCode::Other);
     }
   };
   if (next == 'O') {
@@ -667,13 +692,12 @@ bool TerminalBackend::decodeEscape(Key& out) {
   static constexpr struct {
     const char* n;
     KeyCode key;
-  } kTilde[] = {{"1", KeyCode::Home},    {"7", KeyCode::Home},   {"4", KeyCode::End},
-                {"8", KeyCode::End},     {"2", KeyCode::Insert}, {"3", KeyCode::Delete},
-                {"5", KeyCode::PageUp},  {"6", KeyCode::PageDown}, {"11", KeyCode::F1},
-                {"12", KeyCode::F2},     {"13", KeyCode::F3},    {"14", KeyCode::F4},
-                {"15", KeyCode::F5},     {"17", KeyCode::F6},    {"18", KeyCode::F7},
-                {"19", KeyCode::F8},     {"20", KeyCode::F9},    {"21", KeyCode::F10},
-                {"23", KeyCode::F11},    {"24", KeyCode::F12}};
+  } kTilde[] = {
+      {"1", KeyCode::Home},   {"7", KeyCode::Home},   {"4", KeyCode::End},    {"8", KeyCode::End},
+      {"2", KeyCode::Insert}, {"3", KeyCode::Delete}, {"5", KeyCode::PageUp}, {"6", KeyCode::PageDown},
+      {"11", KeyCode::F1},    {"12", KeyCode::F2},    {"13", KeyCode::F3},    {"14", KeyCode::F4},
+      {"15", KeyCode::F5},    {"17", KeyCode::F6},    {"18", KeyCode::F7},    {"19", KeyCode::F8},
+      {"20", KeyCode::F9},    {"21", KeyCode::F10},   {"23", KeyCode::F11},   {"24", KeyCode::F12}};
   for (const auto& t : kTilde)
     if (params == t.n) return ext(t.key);
   return ext(KeyCode::Other);

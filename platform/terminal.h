@@ -66,15 +66,15 @@ class TerminalBackend : public Backend {
 
   std::vector<std::function<void()>> undo_;
   Curses* curses_ = nullptr;
-  Screen last_;                 // the screen as last presented
+  Screen last_;                      // the screen as last presented
   std::array<bool, kRows> dirty_{};  // rows of last_ not yet drawn
-  bool repaintAll_ = true;      // next present redraws every cell and the terminal
-  bool tooSmall_ = false;       // the size message is showing
-  bool cursorWanted_ = false;   // the program's cursor state
+  bool repaintAll_ = true;           // next present redraws every cell and the terminal
+  bool tooSmall_ = false;            // the size message is showing
+  bool cursorWanted_ = false;        // the program's cursor state
   bool suspended_ = false;
-  bool breakPolled_ = false;    // pollKey has given the Break once
-  bool buffered_ = false;       // ncurses may hold keys it has already read
-  int idleReads_ = 0;           // stdin readable with nothing in it: end of input
+  bool breakPolled_ = false;  // pollKey has given the Break once
+  bool buffered_ = false;     // ncurses may hold keys it has already read
+  int idleReads_ = 0;         // stdin readable with nothing in it: end of input
   int signalPipe_[2] = {-1, -1};
   const char* bytesFile_ = nullptr;  // LUM_TTY_BYTES
   long bytesWritten_ = 0;

@@ -1,9 +1,10 @@
 // The creation of a data file (FILE item 3): the name, the numbers of
 // samples and traits, then one count per line, written to the file as it is
 // typed; an optional check listing from the values in memory.
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
 #include "common/fields.h"
@@ -138,7 +139,8 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
   // From here on no key leads away from the entry.
   con.colour(1, 7);
   con.cls();
-  for (Slot s : {Slot::Up, Slot::Down, Slot::Left, Slot::Right, Slot::F1, Slot::F2, Slot::F3, Slot::F4, Slot::F7})
+  for (Slot s :
+       {Slot::Up, Slot::Down, Slot::Left, Slot::Right, Slot::F1, Slot::F2, Slot::F3, Slot::F4, Slot::F7})
     con.disarm(s);
   con.println("             Введите массив поочеpедно по пpизнакам каждой выбоpки"_cp);
   con.println("             После каждого числа <<ENTER>>. Испpавление после нажа-"_cp);

@@ -6,8 +6,8 @@
 #include "common/fields.h"
 #include "common/matrix.h"
 #include "common/print.h"
-#include "common/report_head.h"
 #include "common/program_screens.h"
+#include "common/report_head.h"
 #include "common/shell_routines.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
@@ -55,7 +55,9 @@ void DrawQuestionBox(Console& con, std::string_view question) {
 }
 
 // An input field: `width` blanks in colour 0,3 at (row, col).
-void DrawField(Console& con, int row, int col, int width) { Put(con, row, col, 0, 3, std::string(width, ' ')); }
+void DrawField(Console& con, int row, int col, int width) {
+  Put(con, row, col, 0, 3, std::string(width, ' '));
+}
 
 // Typed text at (row, col) in the field colour.
 std::string TypeAt(Console& con, int row, int col) {
@@ -100,8 +102,8 @@ std::int16_t TypeCountAt(Console& con, int row, int col) {
   con.goTo(routes.mainScreen);
 }
 
-[[noreturn]] void PrintDataFile(Machine& m, const FileServiceRoutes& routes, const std::string& name, int samples,
-                                int traits) {
+[[noreturn]] void PrintDataFile(Machine& m, const FileServiceRoutes& routes, const std::string& name,
+                                int samples, int traits) {
   Console& con = m.console();
   con.cls();
   WaitForPrinter(con);
@@ -220,7 +222,8 @@ void CheckDataFileDialog(Machine& m, const FileServiceRoutes& routes) {
   con.disarm(Slot::F2);
   con.disarm(Slot::F3);
   con.arm(Slot::F7, routes.farewell);
-  con.arm(Slot::F5, [&m, routes, name, samples, traits] { ShowDataFileOnScreen(m, routes, name, samples, traits); });
+  con.arm(Slot::F5,
+          [&m, routes, name, samples, traits] { ShowDataFileOnScreen(m, routes, name, samples, traits); });
   con.arm(Slot::F6, [&m, routes, name, samples, traits] { PrintDataFile(m, routes, name, samples, traits); });
   for (;;) {
     if (con.readKey().isEsc()) con.goTo(routes.mainScreen);

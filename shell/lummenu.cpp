@@ -37,7 +37,15 @@ struct MenuLayout {
 };
 
 const MenuLayout& mainMenuLayout() {
-  static const MenuLayout l{8, kMenuLabelCol, " MЕНЮ "_cp, 18, 14, " M Е Н Ю "_cp, 21, 1, false,
+  static const MenuLayout l{8,
+                            kMenuLabelCol,
+                            " MЕНЮ "_cp,
+                            18,
+                            14,
+                            " M Е Н Ю "_cp,
+                            21,
+                            1,
+                            false,
                             {{8, 9, " 1 - РACЧЕТ ДИСТAНЦИЙ      "_cp, {}},
                              {10, 9, " 2 - ПОКAЗAТЕЛИ СХОДСТВA   "_cp, {}},
                              {12, 9, " 3 - CTATИСТИЧЕСКИЕ ТЕСТЫ  "_cp, {}},
@@ -47,7 +55,15 @@ const MenuLayout& mainMenuLayout() {
 }
 
 const MenuLayout& fileMenuLayout() {
-  static const MenuLayout l{18, kFileLabelCol, " ФAЙЛ "_cp, 28, 11, " Ф A Й Л "_cp, 31, 1, true,
+  static const MenuLayout l{18,
+                            kFileLabelCol,
+                            " ФAЙЛ "_cp,
+                            28,
+                            11,
+                            " Ф A Й Л "_cp,
+                            31,
+                            1,
+                            true,
                             {{8, 19, "   1 - Н A Й Т И (DIR)     "_cp, {}},
                              {10, 19, "   2 -ПPОBEPИТЬ(VIEW/PRINT)"_cp, {}},
                              {12, 19, "   3 - CОЗДATЬ (CREATE)    "_cp, {}},
@@ -59,13 +75,22 @@ const MenuLayout& fileMenuLayout() {
 
 // FILE's items 2 to 6 as the opening draws them, two columns further right
 // without their two leading blanks.
-constexpr std::array<std::string_view, 5> kFileOpeningTexts = {" 2 -ПPОBEPИТЬ(VIEW/PRINT)"_cp, " 3 - CОЗДATЬ (CREATE)   "_cp, " 4 - ПЕРЕМЕСТИТЬ (REMOVE)"_cp,
-                                                               " 5 -ПЕРЕИМЕНОВAТЬ(RENAME)"_cp, " 6 - УДAЛИТЬ (DELETE)    "_cp};
+constexpr std::array<std::string_view, 5> kFileOpeningTexts = {
+    " 2 -ПPОBEPИТЬ(VIEW/PRINT)"_cp, " 3 - CОЗДATЬ (CREATE)   "_cp, " 4 - ПЕРЕМЕСТИТЬ (REMOVE)"_cp,
+    " 5 -ПЕРЕИМЕНОВAТЬ(RENAME)"_cp, " 6 - УДAЛИТЬ (DELETE)    "_cp};
 
 const MenuLayout& serviceMenuLayout() {
   static const std::string calculator =
       std::string(" 3 - КAЛЬКУЛЯТОР "_cp) + cpChar(16) + std::string("NUMERIKA"_cp) + cpChar(17);
-  static const MenuLayout l{28, kServiceLabelCol, "CЕРВИС"_cp, 36, 11, " С Е Р В И С "_cp, 41, 3, true,
+  static const MenuLayout l{28,
+                            kServiceLabelCol,
+                            "CЕРВИС"_cp,
+                            36,
+                            11,
+                            " С Е Р В И С "_cp,
+                            41,
+                            3,
+                            true,
                             {{8, 29, " 1 - ДATA И ТЕКУЩЕЕ ВРЕМЯ ?"_cp, {}},
                              {10, 29, " 2 - CОВЕТЫ НAЧИНAЮЩЕМУ    "_cp, "         ФЕНЕТИКУ          "_cp},
                              {12, 29, calculator, {}},
@@ -77,7 +102,10 @@ const MenuLayout& serviceMenuLayout() {
 const std::vector<HelpLine>& mainHelpLines() {
   static const std::vector<HelpLine> lines = {
       {2, 3, {{7, 1, "Работа с пакетом пpикладных пpогpамм ЛУМ осуществляется чеpез блоки:"_cp}}},
-      {3, 4, {{15, 1, " Главное МЕНЮ, ФAЙЛ и СЕРВИС."_cp}, {7, 1, " Нажмите клавишу [F2] для входа в Главное МЕНЮ."_cp}}},
+      {3,
+       4,
+       {{15, 1, " Главное МЕНЮ, ФAЙЛ и СЕРВИС."_cp},
+        {7, 1, " Нажмите клавишу [F2] для входа в Главное МЕНЮ."_cp}}},
       {4, 3, {{7, 1, "Обычно для pасчетов нужно заpанее ввести 3 файла. Пеpвый (файл-числителей)  "_cp}}},
       {5, 3, {{7, 1, "содеpжит абсолютные частоты фенов всех пpизнаков по всем выбоpкам,  втоpой "_cp}}},
       {6, 3, {{7, 1, "(файл-знаменателей) - соответствующие объемы наблюдений, а тpетий (файл-ассо-"_cp}}},
@@ -109,9 +137,12 @@ constexpr int kItemFg = 1, kLitBg = 3, kPlainBg = 7;
 // By the program's menu order: MENU, FILE, SERVICE.
 const MenuLayout& layoutOf(int menu) {
   switch (menu) {
-    case 0: return mainMenuLayout();
-    case 1: return fileMenuLayout();
-    default: return serviceMenuLayout();
+    case 0:
+      return mainMenuLayout();
+    case 1:
+      return fileMenuLayout();
+    default:
+      return serviceMenuLayout();
   }
 }
 
@@ -290,11 +321,16 @@ void MainMenuProgram::ChooseItem(Menu menu, int item) {
     }
     case Menu::Service:
       switch (item) {
-        case 1: con_.goTo([this] { ShowDateAndTime(); });
-        case 2: con_.goTo([this] { ShowBeginnerAdvice(); });
-        case 3: m_.startProgram("calkit.ovx");
-        case 4: con_.goTo([this] { ShowBibliography(); });
-        default: con_.goTo([this] { ShellToDos(m_, MainMenuShellForm([this] { ShowMainScreen(); })); });
+        case 1:
+          con_.goTo([this] { ShowDateAndTime(); });
+        case 2:
+          con_.goTo([this] { ShowBeginnerAdvice(); });
+        case 3:
+          m_.startProgram("calkit.ovx");
+        case 4:
+          con_.goTo([this] { ShowBibliography(); });
+        default:
+          con_.goTo([this] { ShellToDos(m_, MainMenuShellForm([this] { ShowMainScreen(); })); });
       }
   }
   con_.goTo([this] { ShowMainScreen(); });

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "common/program_screens.h"
 #include "platform/cp866.h"
 #include "platform/testing/session.h"

@@ -70,20 +70,22 @@ TEST(NumberText, OneStrictSyntax) {
     const char* text;
     NumberText kind;
     float value;
-  } cases[] = {{"12", NumberText::Value, 12},         {"-3.5", NumberText::Value, -3.5f},
-               {".5", NumberText::Value, .5f},        {"+7", NumberText::Value, 7},
-               {"1E3", NumberText::Value, 1000},      {"2.5d-1", NumberText::Value, .25f},
-               {"0.1", NumberText::Value, 0.1f},      {"1e-60", NumberText::Value, 0},
-               {"1e60", NumberText::Overflow, 0},     {"5.", NumberText::NotANumber, 0},
-               {"", NumberText::NotANumber, 0},       {"-", NumberText::NotANumber, 0},
-               {".", NumberText::NotANumber, 0},      {"1e", NumberText::NotANumber, 0},
-               {"inf", NumberText::NotANumber, 0},    {"nan", NumberText::NotANumber, 0},
-               {"0x10", NumberText::NotANumber, 0},   {"1,5", NumberText::NotANumber, 0},
-               {"12a", NumberText::NotANumber, 0},    {" 1", NumberText::NotANumber, 0}};
+  } cases[] = {{"12", NumberText::Value, 12},       {"-3.5", NumberText::Value, -3.5f},
+               {".5", NumberText::Value, .5f},      {"+7", NumberText::Value, 7},
+               {"1E3", NumberText::Value, 1000},    {"2.5d-1", NumberText::Value, .25f},
+               {"0.1", NumberText::Value, 0.1f},    {"1e-60", NumberText::Value, 0},
+               {"1e60", NumberText::Overflow, 0},   {"5.", NumberText::NotANumber, 0},
+               {"", NumberText::NotANumber, 0},     {"-", NumberText::NotANumber, 0},
+               {".", NumberText::NotANumber, 0},    {"1e", NumberText::NotANumber, 0},
+               {"inf", NumberText::NotANumber, 0},  {"nan", NumberText::NotANumber, 0},
+               {"0x10", NumberText::NotANumber, 0}, {"1,5", NumberText::NotANumber, 0},
+               {"12a", NumberText::NotANumber, 0},  {" 1", NumberText::NotANumber, 0}};
   for (const auto& c : cases) {
     float v = -99;
     EXPECT_EQ(parseNumber(c.text, v), c.kind) << c.text;
-    if (c.kind == NumberText::Value) EXPECT_EQ(v, c.value) << c.text;
+    if (c.kind == NumberText::Value) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "common/matrix.h"
 
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,8 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 #include "platform/cp866.h"
 #include "platform/failure.h"
@@ -152,7 +151,12 @@ TEST_F(MatrixFileTest, ReadsSampleAfterSampleAcrossAnyMixOfSeparators) {
       {"LF only, TABs, runs of blanks", "  1\n\n\t2\t 3\n   4", 1, 4, {1, 2, 3, 4}},
       {"a comma after blanks", "1 , 2 ,3", 1, 3, {1, 2, 3}},
       {"a comma ending each line", "1,2,\r\n3,4,\r\n", 2, 2, {1, 2, 3, 4}},
-      {"byte 26 after the data", "1 2 3 4\x1a" "junk", 2, 2, {1, 2, 3, 4}},
+      {"byte 26 after the data",
+       "1 2 3 4\x1a"
+       "junk",
+       2,
+       2,
+       {1, 2, 3, 4}},
       {"byte 26 ending the last value", "1 2 3 4\x1a", 2, 2, {1, 2, 3, 4}},
       {"a bad value beyond S*T is never read", "1 2 x", 1, 2, {1, 2}},
       {"signs and fractions", "+1.5 -.25 .5 007 -0 +.125", 1, 6, {1.5f, -0.25f, 0.5f, 7, -0.0f, 0.125f}},
@@ -180,12 +184,11 @@ TEST_F(MatrixFileTest, TooFewValuesIsInputPastEnd) {
 }
 
 TEST_F(MatrixFileTest, TextThatIsNoNumberIsBadNumberNamingFileAndValue) {
-  for (const char* value : {"12x", "inf", "nan", "-inf", "0x10", "1e", "1e+", "5.", ".", "+", "-",
-                            "1.2.3", "--1", "1;5", "1/2", "E5", "\"3\"", "1e5.5"}) {
+  for (const char* value : {"12x", "inf", "nan", "-inf", "0x10", "1e", "1e+", "5.", ".", "+", "-", "1.2.3",
+                            "--1", "1;5", "1/2", "E5", "\"3\"", "1e5.5"}) {
     SCOPED_TRACE(value);
     const std::string name = write(std::string("1 ") + value + "\r\n3 4");
-    expectFailure([&] { readMatrixFile(name, 2, 2); }, ErrorKind::BadNumber,
-                  name + ": \"" + value + "\"");
+    expectFailure([&] { readMatrixFile(name, 2, 2); }, ErrorKind::BadNumber, name + ": \"" + value + "\"");
   }
   // Two commas with nothing between them: a missing value, never a silent 0.
   const std::string name = write("1,,2,3");
@@ -200,8 +203,7 @@ TEST_F(MatrixFileTest, ValueBeyondSinglePrecisionIsOverflow) {
   for (const char* value : {"1e39", "-3.5E38", "3.4028236e38", "1e99999999999999999999"}) {
     SCOPED_TRACE(value);
     const std::string name = write(value);
-    expectFailure([&] { readMatrixFile(name, 1, 1); }, ErrorKind::Overflow,
-                  name + ": \"" + value + "\"");
+    expectFailure([&] { readMatrixFile(name, 1, 1); }, ErrorKind::Overflow, name + ": \"" + value + "\"");
   }
 }
 

@@ -27,8 +27,8 @@ TEST(PlainNumber, FormsOfTheTable) {
       {123.456f, " 123.456 "},
       {-3.5f, "-3.5 "},
       {0.0078125f, " .0078125 "},
-      {0.00001f, " .00001 "},     // stored as 9.99999975E-06: the rounding carries
-      {1e-7f, " .0000001 "},      // seven digits with the leading zeros: still fixed
+      {0.00001f, " .00001 "},  // stored as 9.99999975E-06: the rounding carries
+      {1e-7f, " .0000001 "},   // seven digits with the leading zeros: still fixed
       {1.234567e-4f, " 1.234567E-04 "},
       {1e-8f, " 1E-08 "},
       {-1e-8f, "-1E-08 "},
@@ -46,8 +46,7 @@ TEST(PlainNumber, FormsOfTheTable) {
       {3.4e38f, " 3.4E+38 "},
       {std::numeric_limits<float>::denorm_min(), " 1.401298E-45 "},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(plainNumber(c.value), c.expected) << "value " << c.value;
+  for (const auto& c : cases) EXPECT_EQ(plainNumber(c.value), c.expected) << "value " << c.value;
 }
 
 TEST(PlainNumber, TakesTheValueInSinglePrecision) {
@@ -74,23 +73,23 @@ TEST(FormatPicture, FormsOfTheTable) {
       {"###.##", 12.345f, " 12.35"},
       {"###.##", 0.5f, "  0.50"},
       {"#.##", 0.5f, "0.50"},
-      {"#.##", -0.5f, "-.50"},          // the minus takes the only place
+      {"#.##", -0.5f, "-.50"},  // the minus takes the only place
       {".##", 0.5f, ".50"},
-      {"#.##", 0.125f, "0.13"},         // an exact half goes away from zero
+      {"#.##", 0.125f, "0.13"},  // an exact half goes away from zero
       {"#.##", -0.125f, "-.13"},
-      {"#.##", 1.005f, "1.00"},         // stored as 1.00499999...
+      {"#.##", 1.005f, "1.00"},  // stored as 1.00499999...
       {"##", 2.5f, " 3"},
       {"##", -2.5f, "-3"},
       {"##", 7.0f, " 7"},
       {"####", 0.0f, "   0"},
       {"##", 0.3f, " 0"},
       {"###.##", -12.5f, "-12.50"},
-      {"###.##", -0.004f, "  0.00"},    // rounds to zero: no sign
+      {"###.##", -0.004f, "  0.00"},  // rounds to zero: no sign
       {"###.##", -0.0f, "  0.00"},
       {"#.####", -0.001f, "-.0010"},
       {"###.##", 999.99f, "999.99"},
       {"###.##", 1922.0f, "%1922.00"},
-      {"###.##", 999.996f, "%1000.00"}, // too wide only after rounding
+      {"###.##", 999.996f, "%1000.00"},  // too wide only after rounding
       {"###.##", -123.0f, "%-123.00"},
       {"##", 123.0f, "%123"},
       {".##", -0.5f, "%-0.50"},

@@ -33,8 +33,8 @@ TEST(NextZone, MovesToTheNextFourteenColumnZone) {
   const struct {
     int from;
     int to;  // 1 with a line end
-  } cases[] = {{1, 15}, {2, 15}, {14, 15}, {15, 29}, {16, 29}, {43, 57},
-               {57, 71}, {70, 71}, {71, 1}, {72, 1}, {80, 1}};
+  } cases[] = {{1, 15},  {2, 15},  {14, 15}, {15, 29}, {16, 29}, {43, 57},
+               {57, 71}, {70, 71}, {71, 1},  {72, 1},  {80, 1}};
   for (const auto& c : cases) {
     StringSink out;
     out.put(std::string(c.from - 1, 'x'));
@@ -56,7 +56,7 @@ TEST(TabTo, BlanksUpToTheColumnOrANewLine) {
   tabTo(out, 10);  // already there
   EXPECT_EQ(out.text, "abcd     ");
   out.put("xyz");
-  tabTo(out, 4);   // past it
+  tabTo(out, 4);  // past it
   EXPECT_EQ(out.text, "abcd     xyz\n   ");
   EXPECT_EQ(out.column(), 4);
 }
@@ -88,8 +88,8 @@ TEST(PrintList, ATraitLineOfAFrequencyReport) {
   printPicture(out, "    ###.##   ", 12.5f);
   printPicture(out, "    ###.##   ", 100.0f / 3.0f);
   out.endLine();
-  EXPECT_EQ(out.text, std::string(12, ' ') + " 3 " + std::string(13, ' ') + "     12.50   " +
-                          "     33.33   \n");
+  EXPECT_EQ(out.text,
+            std::string(12, ' ') + " 3 " + std::string(13, ' ') + "     12.50   " + "     33.33   \n");
 }
 
 }  // namespace

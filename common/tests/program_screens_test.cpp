@@ -35,24 +35,24 @@ TEST(ProgramScreens, OutputBarKeys) {
     std::vector<Key> keys;
     std::string reached;
   } cases[] = {
-      {{F4}, "file"},   {{F5}, "screen"},          {{F6}, "printer"}, {{Enter}, "enter"},
-      {{Esc}, "escape"}, {{ch('x'), F1, F7}, "exit"}, {{F2, Up}, ""},
+      {{F4}, "file"},     {{F5}, "screen"},  {{F6}, "printer"},
+      {{Enter}, "enter"}, {{Esc}, "escape"}, {{ch('x'), F1, F7}, "exit"},
+      {{F2, Up}, ""},
   };
   for (const Case& c : cases) {
     Session s;
     for (Key k : c.keys) s.keys({k});
     std::string reached;
-    auto to = [&](std::string name) {
-      return [&reached, name] { reached = name; };
-    };
+    auto to = [&](std::string name) { return [&reached, name] { reached = name; }; };
     s.run([&](Machine& m) {
       m.console().arm(Slot::F1, to("help"));
       m.run([&] {
         OutputBarForm bar;
         bar.label = "      Ваpианты вывода инфоpмации :"_cp;
-        ChooseOutputTarget(m, bar,
-                           OutputTargets{to("file"), to("screen"), to("printer"), to("exit"), to("escape"),
-                                         to("enter"), {}});
+        ChooseOutputTarget(
+            m, bar,
+            OutputTargets{
+                to("file"), to("screen"), to("printer"), to("exit"), to("escape"), to("enter"), {}});
       });
     });
     EXPECT_EQ(reached, c.reached) << c.keys.size();

@@ -20,10 +20,24 @@ TEST(ReportHeadTest, EachFormGivesItsLinesWithTheDatedLineOfItsLength) {
     std::size_t length;
   };
   const Case cases[] = {
-      {HeadForm::A, {std::string("03-15-1995      ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М      14:05:09"_cp), ""}, 0, 64},
-      {HeadForm::B, {std::string("03-15-1995             ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М           14:05:09"_cp), ""}, 0, 79},
-      {HeadForm::BShort, {std::string("03-15-1995      ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М    14:05:09"_cp), ""}, 0, 65},
-      {HeadForm::C, {"", std::string("                    ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М "_cp), std::string("03-15-1995-------------------------------------------------------14:05:09"_cp)}, 2, 73},
+      {HeadForm::A,
+       {std::string("03-15-1995      ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М      14:05:09"_cp), ""},
+       0,
+       64},
+      {HeadForm::B,
+       {std::string("03-15-1995             ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М           14:05:09"_cp),
+        ""},
+       0,
+       79},
+      {HeadForm::BShort,
+       {std::string("03-15-1995      ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М    14:05:09"_cp), ""},
+       0,
+       65},
+      {HeadForm::C,
+       {"", std::string("                    ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М "_cp),
+        std::string("03-15-1995-------------------------------------------------------14:05:09"_cp)},
+       2,
+       73},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.form));
@@ -42,7 +56,9 @@ TEST(ReportHeadTest, BannersKeepTheirLatinLetters) {
   EXPECT_EQ(kHeadBannerC.size(), 55u);
   EXPECT_EQ(kHeadBannerC.substr(20, 5), std::string(1, '\x8f') + "AKET");
   const std::string a = reportHeadLines(HeadForm::A, kDate, kTime)[0];
-  EXPECT_EQ(a.substr(16, 5), std::string("\x8f" "A") + "\x8a\x85\x92");
+  EXPECT_EQ(a.substr(16, 5), std::string("\x8f"
+                                         "A") +
+                                 "\x8a\x85\x92");
 }
 
 TEST(ReportHeadTest, PrinterRuleIsFormCsLastLine) {

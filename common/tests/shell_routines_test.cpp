@@ -56,9 +56,8 @@ TEST(ShellRoutines, ShellToDosKeysAndCommandLine) {
     Session s;
     for (Key k : c.keys) s.keys({k});
     bool back = false;
-    auto out = s.run([&](Machine& m) {
-      m.run([&] { ShellToDos(m, MainMenuShellForm([&] { back = true; })); });
-    });
+    auto out =
+        s.run([&](Machine& m) { m.run([&] { ShellToDos(m, MainMenuShellForm([&] { back = true; })); }); });
     EXPECT_EQ(out.kind, Outcome::Ended);
     EXPECT_TRUE(back);
     EXPECT_EQ(s.commands(), c.commands);

@@ -48,13 +48,15 @@ TEST(GendistCompute, PairsWorkedByHand) {
       // Jx = .5, Jy = 1 + 0 = 1, Jxy = .5 * 1 + .5 * 0 = .5;
       // I = .5 / sqrt(.5) = .7071068, D = -ln .7071068 = .3465736;
       // Rogers sqrt((.5^2 + .5^2) / 2) = .5, similarity .5.
-      {"one population fixed", dataSet(2, 1, 0, {{{.5f, 1}, {.5f, 0}}}),
+      {"one population fixed",
+       dataSet(2, 1, 0, {{{.5f, 1}, {.5f, 0}}}),
        {{1, 2, .7071068f, .3465736f, .5f, .5f}}},
       // The same with a monomorphic locus (L = 2, a row of 1s added):
       // Jx = (.5 + 1) / 2 = .75, Jy = (1 + 1) / 2 = 1, Jxy = (.5 + 1) / 2 = .75;
       // I = .75 / sqrt(.75) = .8660254, D = .1438410;
       // Rogers (.5 + 0) / 2 = .25, similarity .75.
-      {"monomorphic locus halves Rogers", dataSet(2, 2, 1, {{{.5f, 1}, {.5f, 0}}}),
+      {"monomorphic locus halves Rogers",
+       dataSet(2, 2, 1, {{{.5f, 1}, {.5f, 0}}}),
        {{1, 2, .8660254f, .1438410f, .25f, .75f}}},
       // Populations 1, 2, 3; locus 1: (.6 .4) (.2 .8) (1 0);
       // locus 2: (.5 .3 .2) (.1 .1 .8) (0 .5 .5); L = 2.
@@ -67,8 +69,7 @@ TEST(GendistCompute, PairsWorkedByHand) {
       // 2-3: Jxy = (.2+0+0+.05+.4)/2 = .325, I = .325/sqrt(.67*.75) = .4584747,
       //   D = .7798503; Rogers (sqrt(1.28/2) + sqrt(.26/2))/2 = (.8 + .3605551)/2 = .5802776.
       {"three populations, two loci",
-       dataSet(3, 2, 0,
-               {{{.6f, .2f, 1}, {.4f, .8f, 0}}, {{.5f, .1f, 0}, {.3f, .1f, .5f}, {.2f, .8f, .5f}}}),
+       dataSet(3, 2, 0, {{{.6f, .2f, 1}, {.4f, .8f, 0}}, {{.5f, .1f, 0}, {.3f, .1f, .5f}, {.2f, .8f, .5f}}}),
        {{1, 2, .6192061f, .4793170f, .4645751f, .5354249f},
         {1, 3, .7315635f, .3125712f, .4179449f, .5820551f},
         {2, 3, .4584747f, .7798503f, .5802776f, .4197224f}}},
@@ -91,8 +92,8 @@ TEST(GendistCompute, PairsWorkedByHand) {
 }
 
 TEST(GendistCompute, HomozygosityAndMatrixCells) {
-  const GeneticData d = dataSet(
-      3, 2, 0, {{{.6f, .2f, 1}, {.4f, .8f, 0}}, {{.5f, .1f, 0}, {.3f, .1f, .5f}, {.2f, .8f, .5f}}});
+  const GeneticData d =
+      dataSet(3, 2, 0, {{{.6f, .2f, 1}, {.4f, .8f, 0}}, {{.5f, .1f, 0}, {.3f, .1f, .5f}, {.2f, .8f, .5f}}});
   const std::vector<float> h = computeHomozygosity(d);
   ASSERT_EQ(h.size(), 3u);
   expectSeven(h[0], .45, "H1");
@@ -160,19 +161,19 @@ TEST(GendistCompute, UndefinedPairFailsAfterEveryPairIsChecked) {
   const std::string pair13 = std::string("популяции 1 и 3"_cp);
   const FailureCase cases[] = {
       // 1 and 3 share no allele: identity 0, ln 0 undefined.
-      {"no allele in common", dataSet(3, 1, 0, {{{1, .5f, 0}, {0, .5f, 1}}}),
-       ErrorKind::IllegalFunctionCall, pair13},
+      {"no allele in common", dataSet(3, 1, 0, {{{1, .5f, 0}, {0, .5f, 1}}}), ErrorKind::IllegalFunctionCall,
+       pair13},
       // Population 2 typed all zeros: homozygosity 0, the identity divides by 0.
       {"population without alleles", dataSet(3, 1, 0, {{{.5f, 0, .5f}, {.5f, 0, .5f}}}),
        ErrorKind::DivisionByZero, pair12},
       {"no loci", dataSet(2, 0, 0, {}), ErrorKind::DivisionByZero, pair12},
       // Negative frequencies: Jxy = -.25 - .25 < 0.
-      {"negative identity", dataSet(2, 1, 0, {{{.5f, -.5f}, {.5f, -.5f}}}),
-       ErrorKind::IllegalFunctionCall, pair12},
+      {"negative identity", dataSet(2, 1, 0, {{{.5f, -.5f}, {.5f, -.5f}}}), ErrorKind::IllegalFunctionCall,
+       pair12},
       // The first undefined pair in report order is named, whatever comes later:
       // 1-2 share nothing (logarithm), 1-3 and 2-3 divide by zero.
-      {"first pair named", dataSet(3, 1, 0, {{{1, 0, 0}, {0, 1, 0}}}),
-       ErrorKind::IllegalFunctionCall, pair12},
+      {"first pair named", dataSet(3, 1, 0, {{{1, 0, 0}, {0, 1, 0}}}), ErrorKind::IllegalFunctionCall,
+       pair12},
       // (-1e20)^2 = 1e40 is beyond single precision.
       {"homozygosity overflows", dataSet(2, 1, 0, {{{-1e20f, 1}}}), ErrorKind::Overflow,
        std::string("популяция 1"_cp)},

@@ -123,7 +123,8 @@ TEST(Gendist, FileReportMatchesGolden) {
   ASSERT_EQ(o.kind, Outcome::Started);
   EXPECT_EQ(o.program, "mmdiv.ovx");
   EXPECT_EQ(s.backend().bells(), 1);
-  expectLinesEqual(reportLines(s.dir() / "report.txt"), goldenLines("distances/tests/golden/gendist_file_report.txt"));
+  expectLinesEqual(reportLines(s.dir() / "report.txt"),
+                   goldenLines("distances/tests/golden/gendist_file_report.txt"));
   EXPECT_EQ(s.colourAt(1, 1), (Colour{7, 0}));
 }
 
@@ -149,7 +150,8 @@ TEST(Gendist, ReportAgainOnTheSameDataShowsTheSameValues) {
   typeThreePopulations(third);
   third.keys({F5, F5, Space, F4, ch('y')}).line("again.txt");
   EXPECT_EQ(runGendist(third).kind, Outcome::Started);
-  expectLinesEqual(reportLines(third.dir() / "again.txt"), goldenLines("distances/tests/golden/gendist_file_report.txt"));
+  expectLinesEqual(reportLines(third.dir() / "again.txt"),
+                   goldenLines("distances/tests/golden/gendist_file_report.txt"));
 }
 
 TEST(Gendist, ScreenReportThenMmdiv) {
@@ -221,7 +223,9 @@ TEST(Gendist, UndefinedPairFailsBeforeTheFileIsReplaced) {
   };
   const Case cases[] = {
       // No allele in common: identity 0, whose logarithm is undefined.
-      {"no common allele", {"2", "1", "0", "2", "1", "0", "y", "0", "1", "y"}, ErrorKind::IllegalFunctionCall},
+      {"no common allele",
+       {"2", "1", "0", "2", "1", "0", "y", "0", "1", "y"},
+       ErrorKind::IllegalFunctionCall},
       // No locus at all: every sum divides by L = 0.
       {"no locus", {"2", "0", "0"}, ErrorKind::DivisionByZero},
   };

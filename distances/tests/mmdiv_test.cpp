@@ -95,7 +95,7 @@ TEST(Mmdiv, KeysLeadWhereTheScreensSay) {
       at("genetic box esc", false, {ch('2'), Enter, Esc}, 5, 24, menuItem),
       ends("genetic box f7", false, {ch('2'), Enter, F7}),
       at("genetic box f1 is off", false, {ch('2'), Enter, F1}, 11, 18,
-       "║ 1- Пpовести pасчет 'генетических' дистанций ║"),
+         "║ 1- Пpовести pасчет 'генетических' дистанций ║"),
       at("method menu", true, {}, 3, 4, method),
       starts("method menu esc", true, {Esc}, "lummenu.ovx"),
       at("method menu f7 is off", true, {F7}, 3, 4, method),
@@ -109,7 +109,7 @@ TEST(Mmdiv, KeysLeadWhereTheScreensSay) {
       at("bar f4, no", true, {ch('1'), F4, ch('n')}, 5, 24, menuItem),
       at("bar f4, esc", true, {ch('1'), F4, Esc}, 5, 24, menuItem),
       at("bar f4, other keys", true, {ch('1'), F4, ch('x'), Space}, 14, 18,
-       "│ Будете выводить pезультаты в файл ?(Y/N) │"),
+         "│ Будете выводить pезультаты в файл ?(Y/N) │"),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,7 +194,8 @@ TEST(Mmdiv, FileReportMatchesGolden) {
   const Outcome o = runMmdiv(s);
   EXPECT_EQ(o.kind, Outcome::Started);
   EXPECT_EQ(o.program, "lummenu.ovx");
-  expectLinesEqual(reportLines(s.dir() / "report.txt"), goldenLines("distances/tests/golden/mmdiv_file_report.txt"));
+  expectLinesEqual(reportLines(s.dir() / "report.txt"),
+                   goldenLines("distances/tests/golden/mmdiv_file_report.txt"));
 }
 
 // The printed table goes to paper before the distances are asked for; "n"
@@ -257,7 +258,6 @@ TEST(Mmdiv, ScreenReportPagesAfterSixteenTraits) {
   EXPECT_EQ(t.trimmed(11), "       СРЕДНЯЯ МЕРA ДИВЕРГЕНЦИИ  MMD =  .2137913");
   EXPECT_EQ(t.trimmed(13), "       ХИ-КВАДРАТ  =  106.5855  D.F. =  20");
   EXPECT_EQ(t.trimmed(14), "                  Нажмите любую клавишу");
-
 
   Session u;
   writeFileBytes(u.dir() / "k.txt", values(k));

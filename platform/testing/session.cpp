@@ -1,11 +1,12 @@
 #include "session.h"
 
-#include <cstdlib>
-#include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "platform/cp866.h"
 
@@ -33,11 +34,10 @@ Session::Session()
       console_(backend_),
       clock_(testMoment()),
       printer_((dir_ / ".printer").string()),
-      machine_("TEST", console_, speaker_, clock_, printer_, dir_,
-               [this](const std::string& line) {
-                 commands_.push_back(line);
-                 return true;
-               }) {
+      machine_("TEST", console_, speaker_, clock_, printer_, dir_, [this](const std::string& line) {
+        commands_.push_back(line);
+        return true;
+      }) {
   machine_.setCheckProgramFiles(false);
 }
 
@@ -94,7 +94,9 @@ Outcome Session::run(const std::function<void(Machine&)>& entry, const std::stri
   return out;
 }
 
-std::string Session::text(int row, int col, int length) const { return console_.screen().text(row, col, length); }
+std::string Session::text(int row, int col, int length) const {
+  return console_.screen().text(row, col, length);
+}
 
 std::string Session::trimmed(int row) const {
   std::string t = text(row);

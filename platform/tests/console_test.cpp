@@ -149,11 +149,13 @@ TEST(KeySlots, ResumingSlotLetsTheStepGoOn) {
 
 TEST(Failure, ShowsTheStandardScreen) {
   Session s;
-  auto out = s.run([](Machine& m) {
-    m.console().locate(3, 5);
-    m.console().print("abc");
-    fail(ErrorKind::FileNotFound, "lumhelp.txt");
-  }, "LUMMENU");
+  auto out = s.run(
+      [](Machine& m) {
+        m.console().locate(3, 5);
+        m.console().print("abc");
+        fail(ErrorKind::FileNotFound, "lumhelp.txt");
+      },
+      "LUMMENU");
   EXPECT_EQ(out.kind, Outcome::Failed);
   EXPECT_EQ(out.error, ErrorKind::FileNotFound);
   EXPECT_EQ(s.trimmed(4), "File not found: lumhelp.txt");

@@ -31,9 +31,7 @@ TEST(Cp866, ControlCodesShowAsGlyphs) {
   EXPECT_EQ(cp866ToUtf8("\x1b"), "←");
 }
 
-TEST(Cp866, FileNamesBecomeUtf8) {
-  EXPECT_EQ(fileNameToSystem("data/файл.txt"_cp), "data/файл.txt");
-}
+TEST(Cp866, FileNamesBecomeUtf8) { EXPECT_EQ(fileNameToSystem("data/файл.txt"_cp), "data/файл.txt"); }
 
 }  // namespace
 }  // namespace lum

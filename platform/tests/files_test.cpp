@@ -1,11 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 #include "platform/cp866.h"
 #include "platform/failure.h"
@@ -63,7 +63,8 @@ TEST(Files, ListingIsSortedWithDirectoriesMarkedAndNamesAsCp866) {
   auto entries = listDirectory(s.dir.string());
   std::vector<std::string> names;
   for (const auto& e : entries) names.push_back(cp866ToUtf8(e.nameCp866) + (e.isDirectory ? "/" : ""));
-  EXPECT_EQ(names, (std::vector<std::string>{".hidden", "A.DAT", "b.dat", "esc←[2J", "link/", "sub/", "выборка.dat"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".hidden", "A.DAT", "b.dat", "esc←[2J", "link/", "sub/",
+                                             "выборка.dat"}));
   EXPECT_EQ(failureOf([&] { listDirectory(s.path("none")); }), ErrorKind::PathNotFound);
   EXPECT_GT(freeBytes(s.dir.string()), 0u);
 }
@@ -93,7 +94,8 @@ TEST(Files, RenameMovesAndNeverReplaces) {
       {b, "", ErrorKind::BadFileName},
       {"", s.path("d.dat"), ErrorKind::BadFileName},
   };
-  for (const auto& c : cases) EXPECT_EQ(failureOf([&] { renameNoReplace(c.from, c.to); }), c.kind) << c.from << " -> " << c.to;
+  for (const auto& c : cases)
+    EXPECT_EQ(failureOf([&] { renameNoReplace(c.from, c.to); }), c.kind) << c.from << " -> " << c.to;
   EXPECT_EQ(contents(s.dir / "b.dat"), "BBB");
   EXPECT_EQ(contents(s.dir / "sub/c.dat"), "AAA");
   EXPECT_FALSE(fs::exists(s.dir / "d.dat"));
@@ -112,7 +114,8 @@ TEST(Files, RenameByLinkNeverReplaces) {
 
 TEST(Files, RenameToAnotherFileSystemIsAcrossDisks) {
   Scratch here, there("/dev/shm");
-  struct stat a{}, b{};
+  struct stat a {
+  }, b{};
   if (stat(here.dir.c_str(), &a) != 0 || stat(there.dir.c_str(), &b) != 0 || a.st_dev == b.st_dev)
     GTEST_SKIP() << "no second file system";
   std::string f = here.file("a.dat");
@@ -126,12 +129,13 @@ TEST(Files, WildCards) {
     const char* name;
     bool match;
   } cases[] = {
-      {"*", "a.dat", true},       {"*.dat", "a.dat", true},  {"*.dat", "a.datx", false},
-      {"a?.dat", "ab.dat", true}, {"a?.dat", "a.dat", false}, {"*a*b", "xaxxb", true},
+      {"*", "a.dat", true},       {"*.dat", "a.dat", true},    {"*.dat", "a.datx", false},
+      {"a?.dat", "ab.dat", true}, {"a?.dat", "a.dat", false},  {"*a*b", "xaxxb", true},
       {"*a*b", "xaxxbc", false},  {"[a].dat", "a.dat", false}, {"[a].dat", "[a].dat", true},
       {"A*", "a1", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(wildCardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(wildCardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST(Files, DeleteWithWildCardsTakesRegularFilesOnly) {

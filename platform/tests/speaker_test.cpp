@@ -1,7 +1,8 @@
 #include "platform/speaker.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace lum {
 namespace {
@@ -13,7 +14,8 @@ TEST(Speaker, JingleNotesAndLengths) {
   const double q = 0.5, e = 0.25;  // tempo 120: a quarter is half a second
   struct {
     double hz, len;
-  } expected[] = {{e5, q}, {d5, q}, {b4, e}, {c5, e}, {d5, q}, {b4, e}, {c5, e}, {d5, q}, {c5, e}, {b4, e}, {a4, q}};
+  } expected[] = {{e5, q}, {d5, q}, {b4, e}, {c5, e}, {d5, q}, {b4, e},
+                  {c5, e}, {d5, q}, {c5, e}, {b4, e}, {a4, q}};
   ASSERT_EQ(m.size(), std::size(expected));
   double total = 0;
   for (std::size_t i = 0; i < m.size(); ++i) {
@@ -28,7 +30,7 @@ TEST(Speaker, JingleNotesAndLengths) {
 TEST(Speaker, MacroDetails) {
   auto m = parseMusicMacro("T60 o2 C#8. P4 ML A");
   ASSERT_EQ(m.size(), 3u);
-  EXPECT_NEAR(m[0].hz, 138.59, 0.01);  // C#3
+  EXPECT_NEAR(m[0].hz, 138.59, 0.01);    // C#3
   EXPECT_DOUBLE_EQ(m[0].seconds, 0.75);  // dotted eighth at 60
   EXPECT_EQ(m[1].hz, 0);
   EXPECT_DOUBLE_EQ(m[2].sounding, m[2].seconds);  // legato

@@ -141,10 +141,8 @@ TEST(CreateDataFile, RefusedNamesAndWritesFail) {
     std::string name;
     ErrorKind kind;
   } cases[] = {
-      {"", ErrorKind::BadFileName},
-      {"a*.dat", ErrorKind::BadFileName},
-      {"a?.dat", ErrorKind::BadFileName},
-      {"nodir/a.dat", ErrorKind::PathNotFound},
+      {"", ErrorKind::BadFileName},       {"a*.dat", ErrorKind::BadFileName},
+      {"a?.dat", ErrorKind::BadFileName}, {"nodir/a.dat", ErrorKind::PathNotFound},
       {"/dev/full", ErrorKind::DiskFull},  // every write fails with ENOSPC
   };
   for (const auto& c : cases) {

@@ -1,7 +1,8 @@
 #include "lummenu.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "platform/cp866.h"
 #include "platform/testing/session.h"
@@ -20,7 +21,8 @@ Session& keyList(Session& s, const std::vector<Key>& keys) {
 
 // The main screen is up: its key bar and no box.
 bool atMainScreen(const Session& s) {
-  return s.text(23, 5, 2) == "F1" && s.colourAt(23, 7) == (Colour{3, 1}) && s.text(6, 8, 50) == std::string(50, ' ');
+  return s.text(23, 5, 2) == "F1" && s.colourAt(23, 7) == (Colour{3, 1}) &&
+         s.text(6, 8, 50) == std::string(50, ' ');
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -41,8 +43,9 @@ TEST(Lummenu, MainScreen) {
   EXPECT_EQ(s.text(1, 75, 6), "1995═╗");
   EXPECT_EQ(s.text(22, 1, 1) + s.text(22, 80, 1), "╚╝");
   EXPECT_EQ(s.colourAt(12, 40), (Colour{1, 3}));
-  EXPECT_EQ(s.text(23), "    F1" + std::string(" ПОМОЩЬ") + "░ F2" + " MЕНЮ " + "░ F3" + " ФAЙЛ " + "░ F4" + "CЕРВИС" + "░" +
-                            repeat(" ", 9) + "░" + repeat(" ", 9) + "░ F7 ВЫХ☺Д░" + repeat(" ", 6));
+  EXPECT_EQ(s.text(23), "    F1" + std::string(" ПОМОЩЬ") + "░ F2" + " MЕНЮ " + "░ F3" + " ФAЙЛ " + "░ F4" +
+                            "CЕРВИС" + "░" + repeat(" ", 9) + "░" + repeat(" ", 9) + "░ F7 ВЫХ☺Д░" +
+                            repeat(" ", 6));
   EXPECT_EQ(s.colourAt(23, 5), (Colour{12, 3}));
   EXPECT_EQ(s.colourAt(23, 6), (Colour{12, 3}));
   EXPECT_EQ(s.colourAt(23, 7), (Colour{3, 1}));
@@ -96,7 +99,8 @@ TEST(Lummenu, MenuStatesStartTheirPrograms) {
     keyList(s, c.keys);
     auto out = runMenu(s);
     std::string seq;
-    for (Key k : c.keys) seq += k.isChar() ? std::string(1, static_cast<char>(k.ch)) : "#" + std::to_string(int(k.code));
+    for (Key k : c.keys)
+      seq += k.isChar() ? std::string(1, static_cast<char>(k.ch)) : "#" + std::to_string(int(k.code));
     if (c.program.empty()) {
       EXPECT_EQ(out.kind, Outcome::WaitingForKey) << seq;
     } else {
@@ -109,9 +113,9 @@ TEST(Lummenu, MenuStatesStartTheirPrograms) {
 TEST(Lummenu, SwitchingMenusLeavesOneBoxAndOneLitLabel) {
   struct Case {
     std::vector<Key> keys;
-    int box;      // the left column of the box shown
-    int label;    // the column of the lit bar label
-    int litRow;   // the lit item's row
+    int box;     // the left column of the box shown
+    int label;   // the column of the lit bar label
+    int litRow;  // the lit item's row
   } cases[] = {
       {{F2}, 8, 18, 8},
       {{F3}, 18, 28, 8},
@@ -252,7 +256,8 @@ TEST(Lummenu, HelpPage) {
   EXPECT_EQ(s.text(3, 4, 29), " Главное МЕНЮ, ФAЙЛ и СЕРВИС.");
   EXPECT_EQ(s.colourAt(3, 4), (Colour{15, 1}));
   EXPECT_EQ(s.colourAt(3, 33), (Colour{7, 1}));
-  EXPECT_EQ(s.text(21, 3, 76), "указан на нижней служебной стpоке экpана, вызов соответствующей ПОМОЩИ.     ");
+  EXPECT_EQ(s.text(21, 3, 76),
+            "указан на нижней служебной стpоке экpана, вызов соответствующей ПОМОЩИ.     ");
   EXPECT_EQ(s.text(21, 80, 1), "║");
 
   // Left from MENU is the help page as well.
@@ -266,8 +271,8 @@ TEST(Lummenu, HelpPage) {
   struct Case {
     Key key;
     bool main;
-  } cases[] = {{F2, true}, {F3, true}, {F4, true}, {Up, true}, {Down, true}, {Left, true}, {Right, true},
-               {Esc, true}, {ch('x'), true}, {F1, false}};
+  } cases[] = {{F2, true},   {F3, true},    {F4, true},  {Up, true},      {Down, true},
+               {Left, true}, {Right, true}, {Esc, true}, {ch('x'), true}, {F1, false}};
   for (const auto& c : cases) {
     Session k;
     k.keys({F1, c.key});
@@ -293,7 +298,8 @@ TEST(Lummenu, DateAndTimeWithTheirTones) {
   EXPECT_EQ(s.text(7, 47, 1), "╝");
   auto tones = [&](Session& t) {
     std::string r;
-    for (const auto& tone : t.speaker().tones) r += std::to_string(int(tone.hz)) + "/" + std::to_string(int(tone.ticks)) + " ";
+    for (const auto& tone : t.speaker().tones)
+      r += std::to_string(int(tone.hz)) + "/" + std::to_string(int(tone.ticks)) + " ";
     return r;
   };
   EXPECT_EQ(tones(s), "1500/1 100/2 1500/1 100/2 ");
@@ -347,7 +353,8 @@ TEST(Lummenu, AdvicePagesOf22LinesWithThePauseOnRow23) {
   ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
   EXPECT_EQ(s.trimmed(1), "line 1");
   EXPECT_EQ(s.trimmed(22), "line 22");
-  EXPECT_EQ(s.trimmed(23), std::string("   ╚══") + "Возвpат в меню: [F2]" + "═════════" + " < MORE > " + "════════════════════════════╝");
+  EXPECT_EQ(s.trimmed(23), std::string("   ╚══") + "Возвpат в меню: [F2]" + "═════════" + " < MORE > " +
+                               "════════════════════════════╝");
   EXPECT_EQ(s.colourAt(23, 1), (Colour{7, 1}));
   EXPECT_EQ(s.colourAt(23, 7), (Colour{2, 1}));
   EXPECT_EQ(s.colourAt(23, 27), (Colour{7, 1}));
@@ -388,12 +395,8 @@ TEST(Lummenu, BibliographyPagesOf21Lines) {
     std::vector<Key> keys;
     std::string row1;  // "" for the main screen
   } cases[] = {
-      {43, {}, "line 1"},
-      {43, {ch('x')}, "line 22"},
-      {43, {ch('x'), Enter}, ""},
-      {42, {ch('x')}, ""},
-      {42, {F2, F4, ch('4')}, "line 1"},
-      {21, {}, ""},
+      {43, {}, "line 1"},  {43, {ch('x')}, "line 22"},        {43, {ch('x'), Enter}, ""},
+      {42, {ch('x')}, ""}, {42, {F2, F4, ch('4')}, "line 1"}, {21, {}, ""},
   };
   for (const auto& c : cases) {
     Session s;
@@ -423,7 +426,11 @@ TEST(Lummenu, ViewerLineEnds) {
   // A TAB goes to the next multiple of 8 columns, LF alone ends a line,
   // control bytes show as glyphs, 80 characters take one row, byte 26 ends
   // the text.
-  std::string text = "a\tb\tc\r\nLF only\nd\x01" "e\r" "f\r\n" + std::string(80, 'X') + "\r\n" + "after\r\n";
+  std::string text =
+      "a\tb\tc\r\nLF only\nd\x01"
+      "e\r"
+      "f\r\n" +
+      std::string(80, 'X') + "\r\n" + "after\r\n";
   text += numberedLines(17) + "last\r\n\x1a" + "hidden\r\n";
   Session s;
   writeFile(s.dir() / "lumbibl.txt", text);

@@ -1,6 +1,7 @@
+#include "lumstart.h"
+
 #include <gtest/gtest.h>
 
-#include "lumstart.h"
 #include "platform/cp866.h"
 #include "platform/testing/session.h"
 

@@ -2,14 +2,14 @@
 // created and checked in lummenu; lummenu to mmdiv's file report and back;
 // mmdiv's genetic box to gendist's screen report and back to mmdiv. Each
 // ends with the terminal back in its normal mode.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/testing/session.h"
 #include "tmux_driver.h"
@@ -62,7 +62,8 @@ bool waitForRow(const TmuxPane& pane, const std::string& row,
 
 std::size_t countOf(const std::string& screen, const std::string& text) {
   std::size_t n = 0;
-  for (std::size_t at = screen.find(text); at != std::string::npos; at = screen.find(text, at + text.size())) ++n;
+  for (std::size_t at = screen.find(text); at != std::string::npos; at = screen.find(text, at + text.size()))
+    ++n;
   return n;
 }
 
@@ -265,7 +266,8 @@ TEST(RoadsE2E, MmdivGeneticBoxToGendistScreenReportAndBackToMmdiv) {
   // The screen report: Nei's block, then Rogers's.
   ASSERT_TRUE(pane.waitFor("Ввод закончен!")) << pane.screen();
   pane.keys({"F5"});
-  ASSERT_TRUE(pane.waitFor("Cтандаpтные дистанции M.Nei над, показатели сходства - под диагональю")) << pane.screen();
+  ASSERT_TRUE(pane.waitFor("Cтандаpтные дистанции M.Nei над, показатели сходства - под диагональю"))
+      << pane.screen();
   ASSERT_TRUE(waitForRow(pane, " 2   .74       -")) << pane.screen();
   EXPECT_TRUE(hasRow(pane.screen(), " 1   -         .301")) << pane.screen();
   pane.keys({"Space"});

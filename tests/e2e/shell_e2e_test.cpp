@@ -1,9 +1,10 @@
 // The package shell in a real terminal: start-up, a program started from the
 // menu, F7, Ctrl+C and the failure screen, each ending with the terminal
 // back in its normal mode.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "tmux_driver.h"
 

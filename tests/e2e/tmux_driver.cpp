@@ -1,13 +1,14 @@
 #include "tmux_driver.h"
 
-#include "platform/testing/session.h"
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
+
+#include "platform/testing/session.h"
 
 namespace lum::e2e {
 
