@@ -3,6 +3,7 @@
 // back in its normal mode.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -70,6 +71,17 @@ TEST(ShellE2E, CtrlCEndsAtAnyStepWithTheTerminalRestored) {
   pane.keys({"C-c"});
   EXPECT_TRUE(pane.waitFor("EXIT=130")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+TEST(ShellE2E, TerminationSignalsRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    TmuxPane pane(scratchDir(), quote((packageDir() / "lummenu.ovx").string()));
+    ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+    pane.keys({"F4"});
+    pane.signalProgram(sig);
+    EXPECT_TRUE(pane.waitFor("EXIT=" + std::to_string(128 + sig))) << pane.screen();
+    EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+  }
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ void TmuxPane::text(const std::string& literal) {
   std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
+void TmuxPane::signalProgram(int signal) {
+  // The pane runs the wrapping shell; the program is its child.
+  std::string shell = tmux("display-message -p -t main '#{pane_pid}'");
+  while (!shell.empty() && (shell.back() == '\n' || shell.back() == ' ')) shell.pop_back();
+  run("pkill -" + std::to_string(signal) + " -P " + shell);
+}
+
 std::string TmuxPane::screen() const { return tmux("capture-pane -p -t main"); }
 
 bool TmuxPane::waitFor(const std::string& text, std::chrono::milliseconds deadline) const {

@@ -24,6 +24,9 @@ class TmuxPane {
   void keys(const std::vector<std::string>& names);
   void text(const std::string& literal);
 
+  // Sends a signal to the program the pane runs.
+  void signalProgram(int signal);
+
   // The pane's 25 rows as UTF-8, one line each.
   std::string screen() const;
   // Waits until the screen holds `text`; false at the deadline.
