@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <vector>
 
 #include "common/fields.h"
@@ -147,6 +148,10 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
   con.println("             тия Enter возможно только в любом текстовом pедактоpе!"_cp);
   con.colour(0, 7);
 
+  // No table has a negative count; the file is not created then.
+  if (samples < 0 || traits < 0)
+    fail(ErrorKind::SubscriptOutOfRange,
+         "(0.." + std::to_string(samples) + ", 0.." + std::to_string(traits) + ")");
   DataFileWriter file(name);
   // The values typed so far; the table grows as they come, so that large
   // counts cost memory only for what is typed.

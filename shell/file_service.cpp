@@ -80,15 +80,18 @@ std::int16_t TypeCountAt(Console& con, int row, int col) {
   con.writeLine(1, 29, std::string(" М A С С И В : "_cp) + name);
   con.colour(0, 7);
   MatrixFileReader file(name);
+  // Made after the file is opened: a missing file is reported before counts
+  // no table can have.
+  SampleTraitMatrix table(samples, traits);
   int onPage = 0;
   for (int i = 1; i <= samples; ++i) {
     con.print("   Выбоpка"_cp);
     printPlainInteger(con, i);
     con.println(":");
     for (int j = 1; j <= traits; ++j) {
-      float v = file.next();
+      table(i, j) = file.next();
       con.print(" ");
-      printPlain(con, v);
+      printPlain(con, table(i, j));
     }
     con.newline();
     if (++onPage == kSamplesPerPage) {
@@ -110,6 +113,7 @@ std::int16_t TypeCountAt(Console& con, int row, int col) {
   con.cls();
   con.writeLine(1, 1, " Подождите немного! "_cp);
   MatrixFileReader file(name);
+  SampleTraitMatrix table(samples, traits);
   PrintJob job{m.printer()};
   LineSink& p = m.printer();
   p.put(kHeadBannerC);
@@ -123,7 +127,10 @@ std::int16_t TypeCountAt(Console& con, int row, int col) {
     printPlainInteger(p, i);
     p.put(":");
     p.endLine();
-    for (int j = 1; j <= traits; ++j) printPlain(p, file.next());
+    for (int j = 1; j <= traits; ++j) {
+      table(i, j) = file.next();
+      printPlain(p, table(i, j));
+    }
     p.endLine();
   }
   file.close();

@@ -153,6 +153,15 @@ TEST(CreateDataFile, RefusedNamesAndWritesFail) {
     EXPECT_EQ(out.error, c.kind) << c.name;
     EXPECT_FALSE(r.onScreen("Массив введен")) << c.name;
   }
+  // A negative count: no table, and no file is created.
+  for (auto [n, m] : {std::pair{"-1", "2"}, {"2", "-1"}}) {
+    Visit r;
+    startCreation(r, "neg.dat", n, m);
+    Outcome out = r.go(StartCreateDataFile);
+    EXPECT_EQ(out.kind, Outcome::Failed) << n << " " << m;
+    EXPECT_EQ(out.error, ErrorKind::SubscriptOutOfRange) << n << " " << m;
+    EXPECT_FALSE(fs::exists(r.s.dir() / "neg.dat"));
+  }
 }
 
 // --- Directory listing.
@@ -269,16 +278,21 @@ TEST(CheckDataFile, FileFailures) {
     std::string name;
     Key target;
     ErrorKind kind;
+    int samples = 2;
   } cases[] = {
       {"short.dat", F5, ErrorKind::InputPastEnd},
       {"short.dat", F6, ErrorKind::InputPastEnd},
       {"none.dat", F5, ErrorKind::FileNotFound},
       {"", F5, ErrorKind::FileNotFound},
+      // The table is made after the file is opened.
+      {"short.dat", F5, ErrorKind::SubscriptOutOfRange, -1},
+      {"short.dat", F6, ErrorKind::SubscriptOutOfRange, -1},
+      {"none.dat", F5, ErrorKind::FileNotFound, -1},
   };
   for (const auto& c : cases) {
     Visit r;
     r.file("short.dat", "1 2 3");
-    startCheck(r, c.name, 2, 2).keys({c.target, Enter});
+    startCheck(r, c.name, c.samples, 2).keys({c.target, Enter});
     Outcome out = r.go(CheckDataFileDialog);
     EXPECT_EQ(out.kind, Outcome::Failed) << c.name;
     EXPECT_EQ(out.error, c.kind) << c.name;
