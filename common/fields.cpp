@@ -73,7 +73,7 @@ std::int16_t inputCount(Console& con, EmptyLine empty) {
   return askUntil<std::int16_t>(con, [&](const std::string& t) -> std::optional<std::int16_t> {
     if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<std::int16_t>(0) : std::nullopt;
     float v = 0;
-    if (parseNumber(t, v) != NumberText::Value || v != std::floor(v) || v < -32768 || v > 32767)
+    if (parseNumber(t, v) != NumberText::Value || !isWholeNumberText(t) || v < -32768 || v > 32767)
       return std::nullopt;
     return static_cast<std::int16_t>(v);
   });

@@ -65,6 +65,30 @@ NumberText parseNumber(std::string_view text, float& out) {
   return NumberText::Value;
 }
 
+bool isWholeNumberText(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::string digits;
+  long places = 0;  // decimal places of the digits as written
+  while (i < text.size() && isDigit(text[i])) digits += text[i++];
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && isDigit(text[i])) digits += text[i++], ++places;
+  }
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    long exponent = 0;
+    while (i < text.size() && isDigit(text[i]))
+      exponent = std::min(exponent * 10 + (text[i++] - '0'), 100000L);
+    places += negative ? exponent : -exponent;
+  }
+  // Trailing zeros of the digits take no place.
+  while (!digits.empty() && digits.back() == '0') digits.pop_back(), --places;
+  return digits.empty() || places <= 0;
+}
+
 std::string trimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};

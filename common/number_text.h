@@ -15,6 +15,10 @@ enum class NumberText { Value, NotANumber, Overflow };
 // value too small for single precision is zero, one too large Overflow.
 NumberText parseNumber(std::string_view text, float& out);
 
+// Whether a text that parseNumber takes stands for a whole number, decided
+// on its digits (so "1.00000001" is not whole, though it rounds to 1).
+bool isWholeNumberText(std::string_view text);
+
 // Drops leading and trailing blanks.
 std::string trimBlanks(std::string_view text);
 

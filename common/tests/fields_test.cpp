@@ -11,7 +11,7 @@ using namespace lum::testing;
 
 TEST(Fields, CountAsksAgainForTextFractionsAndOutOfRange) {
   Session s;
-  s.line("abc").line("2.5").line("40000").line(" 12 ");
+  s.line("abc").line("2.5").line("1.00000001").line("40000").line(" 12 ");
   std::int16_t got = 0;
   auto out = s.run([&](Machine& m) {
     m.console().colour(0, 3);
@@ -57,6 +57,13 @@ TEST(Fields, EmptyLineIsZeroOnlyWhereAsked) {
   });
   EXPECT_EQ(a, 0.0f);
   EXPECT_EQ(b, -1);  // still asking
+}
+
+TEST(NumberText, WholeNumbersByTheirDigits) {
+  for (const char* whole : {"12", "-3", "12.000", "1.5e1", "1e2", "120e-1", ".0"})
+    EXPECT_TRUE(isWholeNumberText(whole)) << whole;
+  for (const char* fraction : {"1.00000001", "2.5", "1e-1", "125e-2", ".5"})
+    EXPECT_FALSE(isWholeNumberText(fraction)) << fraction;
 }
 
 }  // namespace
