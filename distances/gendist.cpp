@@ -53,6 +53,29 @@ class PaperRows : public LineSink {
   int col_ = 1;
 };
 
+// A report line as the file has it, on rows of 80 columns: the rows below
+// break the line every 80 columns, while the columns of its items are
+// counted along the whole line. An item past the 80th column thus stands on
+// the continuation row where the longer line would have it, and the items
+// after it follow on that row.
+class WholeLines : public LineSink {
+ public:
+  explicit WholeLines(LineSink& rows) : rows_(rows) {}
+  void put(std::string_view cp866) override {
+    rows_.put(cp866);
+    col_ += static_cast<int>(cp866.size());
+  }
+  void endLine() override {
+    rows_.endLine();
+    col_ = 1;
+  }
+  int column() const override { return col_; }
+
+ private:
+  LineSink& rows_;
+  int col_ = 1;
+};
+
 // One row of a matrix: the population's number, then for each population
 // "-" on the diagonal at dashCol(j) or the cell at valueCol(j); a line end
 // and an empty line.
@@ -267,11 +290,12 @@ void GeneticDistanceProgram::ComputeStandardDistances(Output output) {
 }
 
 void GeneticDistanceProgram::ShowScreenReport() {
+  WholeLines screen(con_);
   con_.cls();
-  WriteNeiBlock(con_, data_.populations, pairs_, ReportForm::ScreenOrPrinter);
+  WriteNeiBlock(screen, data_.populations, pairs_, ReportForm::ScreenOrPrinter);
   con_.waitAnyKey();
   con_.cls();
-  WriteRogersBlock(con_, data_, pairs_, ReportForm::ScreenOrPrinter);
+  WriteRogersBlock(screen, data_, pairs_, ReportForm::ScreenOrPrinter);
   con_.waitAnyKey();
   con_.cls();
   m_.startProgram("mmdiv.ovx");
@@ -280,7 +304,8 @@ void GeneticDistanceProgram::ShowScreenReport() {
 void GeneticDistanceProgram::PrintReport() {
   con_.cls();
   WaitForPrinter(con_);
-  PaperRows paper(m_.printer());
+  PaperRows rows(m_.printer());
+  WholeLines paper(rows);
   WriteNeiBlock(paper, data_.populations, pairs_, ReportForm::ScreenOrPrinter);
   WriteRogersBlock(paper, data_, pairs_, ReportForm::ScreenOrPrinter);
   m_.printer().finish();

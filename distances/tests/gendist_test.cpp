@@ -175,6 +175,37 @@ TEST(Gendist, ScreenReportThenMmdiv) {
   EXPECT_EQ(t.trimmed(1), "");
 }
 
+TEST(Gendist, RowsPastTheEightiethColumnGoOnWhereTheLongLineWould) {
+  // Ten populations of one allele each: identity 1, distances 0. Population
+  // 9 and 10 of a row stand at columns 85 and 95 of the report line, that
+  // is at columns 5 and 15 of the same continuation row.
+  auto typeTen = [](Session& s) {
+    s.line("10").line("1").line("0").line("1");
+    for (int p = 1; p <= 10; ++p) s.line(".5");
+    s.keys({ch('y')});
+  };
+  Session s;
+  typeTen(s);
+  s.keys({F5});
+  EXPECT_EQ(runGendist(s).kind, Outcome::WaitingForKey);
+  // The screen has scrolled: the last two populations are on rows 18 to 22.
+  EXPECT_EQ(s.trimmed(18), " 9   1         1         1         1         1         1         1         1");
+  EXPECT_EQ(s.trimmed(19), "     -         0");
+  EXPECT_EQ(s.trimmed(21), " 10  1         1         1         1         1         1         1         1");
+  EXPECT_EQ(s.trimmed(22), "     1         -");
+  Session t;
+  typeTen(t);
+  t.keys({F6, Enter});
+  runGendist(t);
+  const std::vector<std::string> printed = t.printedLines();
+  ASSERT_GE(printed.size(), 7u);
+  // A paper row that the line goes on from is 80 columns wide.
+  EXPECT_EQ(printed[2], "       1         2         3         4         5         6         7         8  ");
+  EXPECT_EQ(printed[3], "       9         10 ");
+  EXPECT_EQ(printed[5], " 1   -         0         0         0         0         0         0         0    ");
+  EXPECT_EQ(printed[6], "     0         0 ");
+}
+
 TEST(Gendist, PrinterReportStartsTheEntryAfresh) {
   Session s;
   typeThreePopulations(s);
