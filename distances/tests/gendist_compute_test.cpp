@@ -58,6 +58,13 @@ TEST(GendistCompute, PairsWorkedByHand) {
       {"monomorphic locus halves Rogers",
        dataSet(2, 2, 1, {{{.5f, 1}, {.5f, 0}}}),
        {{1, 2, .8660254f, .1438410f, .25f, .75f}}},
+      // Frequencies as typed, not rescaled (population 1 sums to .8):
+      // Jx = .16 + .16 = .32, Jy = .04 + .36 = .4, Jxy = .08 + .24 = .32;
+      // I = .32 / sqrt(.128) = .8944272, D = .1115718;
+      // Rogers sqrt((.2^2 + .2^2) / 2) = .2, similarity .8.
+      {"frequencies as typed",
+       dataSet(2, 1, 0, {{{.4f, .2f}, {.4f, .6f}}}),
+       {{1, 2, .8944272f, .1115718f, .2f, .8f}}},
       // Populations 1, 2, 3; locus 1: (.6 .4) (.2 .8) (1 0);
       // locus 2: (.5 .3 .2) (.1 .1 .8) (0 .5 .5); L = 2.
       // Homozygosity: H1 = (.36+.16+.25+.09+.04)/2 = .45,
