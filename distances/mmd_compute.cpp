@@ -52,18 +52,20 @@ void requireShape(const SampleTraitMatrix& table, const SampleTraitMatrix& like)
 }
 
 // A = N²/(2·n·Ф + N) + 0.5, the size of a sample whose sides are associated
-// (the number of sides when Ф = 0). The divisor is the sides corrected for
-// their association; for a coefficient in [-1, 1] it is negative only when
-// Ф is near -1 and N is odd with n rounded up (N = 3, n = 2, Ф = -1 gives
-// -1), and a negative A would make the variance negative and the chi-square
-// meaningless. Such a sample has no size: the program stops on it.
+// (the number of sides when Ф = 0). A zero divisor is a division by zero.
+// A size of zero or less (Ф near -1 with N odd and n rounded up: N = 3,
+// n = 2, Ф = -1 gives A = -8.5) would make the variance negative and the
+// chi-square meaningless: the program stops on it as on an illegal
+// argument.
 float effectiveSize(float sides, float association, int sample, int trait) {
   const std::string where = cellName(sample, trait);
   const float individuals = stored(roundHalfEven(static_cast<double>(sides) / 2), where);
-  const double divisor = 2.0 * individuals * association + sides;
-  if (divisor < 0)
-    fail(ErrorKind::IllegalFunctionCall, where + std::string(": 2nФ+N < 0, объем выборки не положителен"_cp));
-  return stored(divide(static_cast<double>(sides) * sides, divisor, where) + 0.5, where);
+  const double size =
+      divide(static_cast<double>(sides) * sides, 2.0 * individuals * association + sides, where) + 0.5;
+  // Compared as it is stored: a size that rounds to zero is no size either.
+  if (!(static_cast<float>(size) > 0))
+    fail(ErrorKind::IllegalFunctionCall, where + std::string(": объем выборки A не положителен"_cp));
+  return stored(size, where);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 //   DivisionByZero       a zero divisor (a denominator of 0, no trait at all)
 //   IllegalFunctionCall  an arcsine argument of magnitude 1 or more (a count
 //                        outside what the transformation accepts), or an
-//                        association coefficient that makes 2·n·Ф + N
-//                        negative, so that the sample has no positive size
+//                        association coefficient that makes the sample's
+//                        size A = N²/(2·n·Ф + N) + 0.5 zero or negative
 //   Overflow             a value beyond single precision
 #pragma once
 

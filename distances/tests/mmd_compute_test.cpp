@@ -217,42 +217,44 @@ TEST_P(MmdFailure, StopsWithTheMessageNamingTheCell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MmdFailure,
-                         ::testing::Values(
-                             // N = 3, n = 2 (1.5 rounds to 2), Ф = -1: 2·2·(-1) + 3 = -1, so
-                             // A = 9/(-1) + 0.5 = -8.5 would give a negative variance.
-                             FailureCase{"OddSidesNegativeSize", MmdMethod::Sjovold, 1, 3, -1, false,
-                                         ErrorKind::IllegalFunctionCall},
-                             // N = 3, n = 2, Ф = -0.75: 2·2·(-0.75) + 3 = 0.
-                             FailureCase{"OddSidesZeroDivisor", MmdMethod::Sjovold, 1, 3, -0.75f, false,
-                                         ErrorKind::DivisionByZero},
-                             // N = 4, n = 2, Ф = -1: 2·2·(-1) + 4 = 0.
-                             FailureCase{"EvenSidesFullNegativeAssociation", MmdMethod::Sjovold, 1, 4, -1,
-                                         false, ErrorKind::DivisionByZero},
-                             // A coefficient outside [-1, 1]: 2·20·(-2) + 40 = -40.
-                             FailureCase{"AssociationBelowMinusOne", MmdMethod::Sjovold, 10, 40, -2, false,
-                                         ErrorKind::IllegalFunctionCall},
-                             // N = 0: θ = arcsin(1 - 2·0.375/0.75) = 0, then 0²/0 in the variance.
-                             FailureCase{"SjovoldZeroDenominator", MmdMethod::Sjovold, 0, 0, 0, false,
-                                         ErrorKind::DivisionByZero},
-                             // N = 1e32, K = N/2 (θ = 0), Ф = -1 + 2^-24: 2nФ + N = N·2^-24,
-                             // A = N·2^24 = 1.7e39.
-                             FailureCase{"SizeBeyondSinglePrecision", MmdMethod::Sjovold, 5e31f, 1e32f,
-                                         -0.99999994f, false, ErrorKind::Overflow},
-                             // K = N + 0.375: P = 1, arcsin(-1); K = -0.375: P = 0, arcsin(1).
-                             FailureCase{"SjovoldCountAboveRange", MmdMethod::Sjovold, 40.375f, 40, 0, true,
-                                         ErrorKind::IllegalFunctionCall},
-                             FailureCase{"SjovoldCountBelowRange", MmdMethod::Sjovold, -0.375f, 40, 0, true,
-                                         ErrorKind::IllegalFunctionCall},
-                             // N = 0: K = 0.25, arcsin(1 - 2·1.25/1) = arcsin(-1.5).
-                             FailureCase{"HartmanZeroDenominator", MmdMethod::Hartman, 0, 0, 0, true,
-                                         ErrorKind::IllegalFunctionCall},
-                             // K < 0 or K > N under Hartman: arcsin(1 + 2/41) and arcsin(1 - 2·42/41).
-                             FailureCase{"HartmanNegativeCount", MmdMethod::Hartman, -1, 40, 0, true,
-                                         ErrorKind::IllegalFunctionCall},
-                             FailureCase{"HartmanCountAboveSides", MmdMethod::Hartman, 41, 40, 0, true,
-                                         ErrorKind::IllegalFunctionCall}),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MmdFailure,
+    ::testing::Values(
+        // N = 3, n = 2 (1.5 rounds to 2), Ф = -1: 2·2·(-1) + 3 = -1, so
+        // A = 9/(-1) + 0.5 = -8.5 would give a negative variance.
+        FailureCase{"OddSidesNegativeSize", MmdMethod::Sjovold, 1, 3, -1, false,
+                    ErrorKind::IllegalFunctionCall},
+        // N = 3, n = 2, Ф = -0.75: 2·2·(-0.75) + 3 = 0.
+        FailureCase{"OddSidesZeroDivisor", MmdMethod::Sjovold, 1, 3, -0.75f, false,
+                    ErrorKind::DivisionByZero},
+        // N = 4, n = 2, Ф = -1: 2·2·(-1) + 4 = 0.
+        FailureCase{"EvenSidesFullNegativeAssociation", MmdMethod::Sjovold, 1, 4, -1, false,
+                    ErrorKind::DivisionByZero},
+        // A coefficient outside [-1, 1]: A = 1600/(2·20·(-2) + 40) + 0.5 = -39.5.
+        FailureCase{"AssociationBelowMinusOne", MmdMethod::Sjovold, 10, 40, -2, false,
+                    ErrorKind::IllegalFunctionCall},
+        // N = 2, n = 1, Ф = -5: A = 4/(2·1·(-5) + 2) + 0.5 = 0 exactly.
+        FailureCase{"SizeExactlyZero", MmdMethod::Sjovold, 1, 2, -5, false, ErrorKind::IllegalFunctionCall},
+        // N = 0: θ = arcsin(1 - 2·0.375/0.75) = 0, then 0²/0 in the variance.
+        FailureCase{"SjovoldZeroDenominator", MmdMethod::Sjovold, 0, 0, 0, false, ErrorKind::DivisionByZero},
+        // N = 1e32, K = N/2 (θ = 0), Ф = -1 + 2^-24: 2nФ + N = N·2^-24,
+        // A = N·2^24 = 1.7e39.
+        FailureCase{"SizeBeyondSinglePrecision", MmdMethod::Sjovold, 5e31f, 1e32f, -0.99999994f, false,
+                    ErrorKind::Overflow},
+        // K = N + 0.375: P = 1, arcsin(-1); K = -0.375: P = 0, arcsin(1).
+        FailureCase{"SjovoldCountAboveRange", MmdMethod::Sjovold, 40.375f, 40, 0, true,
+                    ErrorKind::IllegalFunctionCall},
+        FailureCase{"SjovoldCountBelowRange", MmdMethod::Sjovold, -0.375f, 40, 0, true,
+                    ErrorKind::IllegalFunctionCall},
+        // N = 0: K = 0.25, arcsin(1 - 2·1.25/1) = arcsin(-1.5).
+        FailureCase{"HartmanZeroDenominator", MmdMethod::Hartman, 0, 0, 0, true,
+                    ErrorKind::IllegalFunctionCall},
+        // K < 0 or K > N under Hartman: arcsin(1 + 2/41) and arcsin(1 - 2·42/41).
+        FailureCase{"HartmanNegativeCount", MmdMethod::Hartman, -1, 40, 0, true,
+                    ErrorKind::IllegalFunctionCall},
+        FailureCase{"HartmanCountAboveSides", MmdMethod::Hartman, 41, 40, 0, true,
+                    ErrorKind::IllegalFunctionCall}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 // No trait at all (T = 0): the pair's mean divides by r = 0.
 TEST(MmdFailureNoTrait, PairSummaryDividesByZero) {

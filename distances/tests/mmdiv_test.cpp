@@ -81,6 +81,7 @@ TEST(Mmdiv, KeysLeadWhereTheScreensSay) {
       ends("f7 on the menu", false, {F7}),
       at("menu help", false, {F1}, 1, 68, "[ H E L P ]"),
       at("menu help, any key", false, {F1, ch('x')}, 5, 24, menuItem),
+      at("menu help, down is any key", false, {Down, F1, Down}, 3, 36, " М Е Н Ю "),
       at("mmd title esc", false, {Enter, Esc}, 5, 24, menuItem),
       at("mmd title other keys", false, {Enter, ch('x'), Space}, 5, 25, mmdTitle),
       at("mmd help", false, {Enter, F1}, 2, 4, "Пpогpамма пpедназначена"),
@@ -302,11 +303,12 @@ TEST(Mmdiv, ScreenKeyDuringTheFileReportStartsTheScreenReport) {
   EXPECT_EQ(lines.back().substr(lines.back().size() - 25), "0.21379       5.32927    ");
 }
 
-// A sample whose sides, corrected for their association, come to nothing
-// (N = 2, Ф = -1) or less (N = 3, Ф = -1) has no size: the standard failure,
-// never a NaN or an infinity on the screen.
+// Sides that, corrected for their association, divide by zero (N = 2,
+// Ф = -1) or leave a negative size (N = 3, Ф = -1: A = -8.5) end the program
+// with the standard failure, never a NaN or an infinity on the screen.
 TEST(Mmdiv, NoEffectiveSampleSizeIsTheStandardFailure) {
-  for (double sides : {2.0, 3.0}) {
+  for (const auto& [sides, kind] :
+       {std::pair{2.0, ErrorKind::DivisionByZero}, std::pair{3.0, ErrorKind::IllegalFunctionCall}}) {
     SCOPED_TRACE(sides);
     Session s;
     writeFileBytes(s.dir() / "k.txt", values({1, 1}));
@@ -317,8 +319,9 @@ TEST(Mmdiv, NoEffectiveSampleSizeIsTheStandardFailure) {
     s.keys({ch('n'), ch('1'), F5});
     const Outcome o = runMmdiv(s);
     EXPECT_EQ(o.kind, Outcome::Failed);
-    EXPECT_TRUE(o.error == ErrorKind::IllegalFunctionCall || o.error == ErrorKind::DivisionByZero);
+    EXPECT_EQ(o.error, kind);
     const std::string screen = s.snapshot();
+    EXPECT_NE(screen.find(std::string(errorMessage(kind))), std::string::npos);
     EXPECT_NE(screen.find("in module MMDIV"), std::string::npos);
     for (const char* bad : {"nan", "NaN", "inf", "INF"}) EXPECT_EQ(screen.find(bad), std::string::npos);
   }
