@@ -64,8 +64,12 @@ void Mmdiv::ShowBlockMenu() { lum::ShowBlockMenu(m_, menuForm()); }
 void Mmdiv::ResetBlockMenu() { lum::ResetBlockMenu(m_, menuForm()); }
 
 void Mmdiv::ShowHelpText() {
+  // The menu's cursor keys are off while its help page is shown, so that
+  // they end the page as any key does instead of lighting items over it.
+  HelpForm form = helpForm(con_, [this] { ShowBlockMenu(); });
+  form.disable = {Slot::Up, Slot::Down};
   lum::ShowHelpText(
-      m_, helpForm(con_, [this] { ShowBlockMenu(); }),
+      m_, form,
       helpLines(2,
                 {" Выбеpите нужный блок пpогpамм, используя клавиши куpсоpа или нажав клавишу"_cp,
                  "с нужной цифpой. В блоке 'фенетические дистанции' пpоизводится pасчет MMD- "_cp,
