@@ -148,7 +148,6 @@ FrequencyTableForm FullFrequencyTable() {
 
 void PrintFrequencyTableBody(LineSink& out, const FrequencyTableForm& form, const SampleTraitMatrix& counts,
                              const SampleTraitMatrix& sides) {
-  out.endLine();
   for (int s = 1; s <= counts.samples(); ++s) {
     out.put(form.sampleRule);
     out.endLine();
@@ -186,6 +185,7 @@ void PrintFrequencyTable(Machine& m, const FrequencyTableForm& form, const std::
   printer.put(form.title);
   printer.endLine();
   readFiles();
+  printer.endLine();
   PrintFrequencyTableBody(printer, form, counts, sides);
   printer.finish();
 }

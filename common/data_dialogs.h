@@ -103,14 +103,15 @@ struct FrequencyTableForm {
 // mmdiv's table: P and Anscombe's A.
 FrequencyTableForm FullFrequencyTable();
 
-// One empty line, then per sample the rule, the sample line, the head and
-// one line per trait (r, the next zone, P = K/N*100 and A), then the closing
-// rule. A zero denominator is the DivisionByZero failure.
+// Per sample the rule, the sample line, the head and one line per trait (r,
+// the next zone, P = K/N*100 and A), then the closing rule; what comes before
+// the first sample (an empty line, a title) is the caller's. A zero
+// denominator is the DivisionByZero failure.
 void PrintFrequencyTableBody(LineSink& out, const FrequencyTableForm& form, const SampleTraitMatrix& counts,
                              const SampleTraitMatrix& sides);
 // The whole: the printer prompt, an empty line on the screen, colour 7,0,
-// the title to the printer, `readFiles` (which fills the tables), the body,
-// the end of the print job.
+// the title to the printer, `readFiles` (which fills the tables), an empty
+// line and the body to the printer, the end of the print job.
 void PrintFrequencyTable(Machine& m, const FrequencyTableForm& form, const std::function<void()>& readFiles,
                          const SampleTraitMatrix& counts, const SampleTraitMatrix& sides);
 

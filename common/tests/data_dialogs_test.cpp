@@ -109,7 +109,6 @@ TEST(FrequencyTable, LinesOfTheFullForm) {
   Lines out;
   PrintFrequencyTableBody(out, FullFrequencyTable(), k, n);
   const std::vector<std::string> want = {
-      "",
       "        ----------------------------",
       "         Выбоpка  1 ",
       "         Пpизнак      P(%)   Anscombe(%)",
