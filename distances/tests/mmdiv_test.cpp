@@ -23,12 +23,30 @@ std::string values(const std::vector<double>& v) {
   return out;
 }
 
+// The numerator, denominator and association files k.txt, n.txt, f.txt.
+void writeData(const Session& s, const std::vector<double>& k, const std::vector<double>& n,
+               const std::vector<double>& f) {
+  writeFileBytes(s.dir() / "k.txt", values(k));
+  writeFileBytes(s.dir() / "n.txt", values(n));
+  writeFileBytes(s.dir() / "f.txt", values(f));
+}
+
 // Two samples of three traits: K 10 0 40 / 20 5 38, N = 40 everywhere,
 // Ф 0 0.5 0 in both samples.
 void writeThreeTraits(const Session& s) {
-  writeFileBytes(s.dir() / "k.txt", values({10, 0, 40, 20, 5, 38}));
-  writeFileBytes(s.dir() / "n.txt", values({40, 40, 40, 40, 40, 40}));
-  writeFileBytes(s.dir() / "f.txt", values({0, 0.5, 0, 0, 0.5, 0}));
+  writeData(s, {10, 0, 40, 20, 5, 38}, {40, 40, 40, 40, 40, 40}, {0, 0.5, 0, 0, 0.5, 0});
+}
+
+// Two samples of `traits` traits: K 10 in the first, 20 in the second,
+// N = 40 and Ф = 0 everywhere.
+void writeTwoSamples(const Session& s, int traits) {
+  std::vector<double> k, n, f;
+  for (int i = 0; i < 2 * traits; ++i) {
+    k.push_back(i < traits ? 10 : 20);
+    n.push_back(40);
+    f.push_back(0);
+  }
+  writeData(s, k, n, f);
 }
 
 // The data dialog with its answers; `association` may be empty.
@@ -221,15 +239,7 @@ TEST(Mmdiv, PrintedFrequencyTableThenNoComputation) {
 // key and then returns to the program menu.
 TEST(Mmdiv, ScreenReportPagesAfterSixteenTraits) {
   Session s;
-  std::vector<double> k, n, f;
-  for (int i = 0; i < 40; ++i) {
-    k.push_back(i < 20 ? 10 : 20);
-    n.push_back(40);
-    f.push_back(0);
-  }
-  writeFileBytes(s.dir() / "k.txt", values(k));
-  writeFileBytes(s.dir() / "n.txt", values(n));
-  writeFileBytes(s.dir() / "f.txt", values(f));
+  writeTwoSamples(s, 20);
   s.keys({Enter, Enter});
   typeDialog(s, 2, 20, "f.txt");
   s.keys({ch('n'), ch('1'), F5});
@@ -243,9 +253,7 @@ TEST(Mmdiv, ScreenReportPagesAfterSixteenTraits) {
   EXPECT_EQ(s.colourAt(22, 35), (Colour{4, 7}));
 
   Session t;
-  writeFileBytes(t.dir() / "k.txt", values(k));
-  writeFileBytes(t.dir() / "n.txt", values(n));
-  writeFileBytes(t.dir() / "f.txt", values(f));
+  writeTwoSamples(t, 20);
   t.keys({Enter, Enter});
   typeDialog(t, 2, 20, "f.txt");
   t.keys({ch('n'), ch('1'), F5, Space});
@@ -261,9 +269,7 @@ TEST(Mmdiv, ScreenReportPagesAfterSixteenTraits) {
   EXPECT_EQ(t.trimmed(14), "                  Нажмите любую клавишу");
 
   Session u;
-  writeFileBytes(u.dir() / "k.txt", values(k));
-  writeFileBytes(u.dir() / "n.txt", values(n));
-  writeFileBytes(u.dir() / "f.txt", values(f));
+  writeTwoSamples(u, 20);
   u.keys({Enter, Enter});
   typeDialog(u, 2, 20, "f.txt");
   u.keys({ch('n'), ch('1'), F5, Space, Space});
@@ -276,15 +282,7 @@ TEST(Mmdiv, ScreenReportPagesAfterSixteenTraits) {
 TEST(Mmdiv, ScreenKeyDuringTheFileReportStartsTheScreenReport) {
   Session s;
   constexpr int kTraits = 3000;
-  std::vector<double> k, n, f;
-  for (int i = 0; i < 2 * kTraits; ++i) {
-    k.push_back(i < kTraits ? 10 : 20);
-    n.push_back(40);
-    f.push_back(0);
-  }
-  writeFileBytes(s.dir() / "k.txt", values(k));
-  writeFileBytes(s.dir() / "n.txt", values(n));
-  writeFileBytes(s.dir() / "f.txt", values(f));
+  writeTwoSamples(s, kTraits);
   s.keys({Enter, Enter});
   typeDialog(s, 2, kTraits, "f.txt");
   s.keys({ch('n'), ch('1'), F4, ch('y')}).line("report.txt");
@@ -311,9 +309,7 @@ TEST(Mmdiv, NoEffectiveSampleSizeIsTheStandardFailure) {
        {std::pair{2.0, ErrorKind::DivisionByZero}, std::pair{3.0, ErrorKind::IllegalFunctionCall}}) {
     SCOPED_TRACE(sides);
     Session s;
-    writeFileBytes(s.dir() / "k.txt", values({1, 1}));
-    writeFileBytes(s.dir() / "n.txt", values({sides, sides}));
-    writeFileBytes(s.dir() / "f.txt", values({-1, -1}));
+    writeData(s, {1, 1}, {sides, sides}, {-1, -1});
     s.keys({Enter, Enter});
     typeDialog(s, 2, 1, "f.txt");
     s.keys({ch('n'), ch('1'), F5});
