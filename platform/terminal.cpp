@@ -210,10 +210,22 @@ struct TerminalBackend::Curses {
   }
 };
 
+class TerminalBackend::CountedOutput {
+ public:
+  explicit CountedOutput(TerminalBackend& t) : t_(t), before_(t.bytesFile_ ? bytesWrittenSoFar() : 0) {}
+  ~CountedOutput() { t_.countBytes(before_); }
+  CountedOutput(const CountedOutput&) = delete;
+  CountedOutput& operator=(const CountedOutput&) = delete;
+
+ private:
+  TerminalBackend& t_;
+  long before_;
+};
+
 TerminalBackend::TerminalBackend() {
   const char* counter = std::getenv("LUM_TTY_BYTES");
   if (counter && *counter) bytesFile_ = counter;
-  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  CountedOutput counted(*this);
 
   // The character type only: numbers keep the C locale's decimal point.
   if (const char* old = std::setlocale(LC_CTYPE, nullptr)) {
@@ -261,7 +273,6 @@ TerminalBackend::TerminalBackend() {
   });
 
   startCurses();
-  countBytes(before);
 }
 
 void TerminalBackend::startCurses() {
@@ -345,11 +356,10 @@ void TerminalBackend::unwind() {
 
 void TerminalBackend::shutdown() {
   if (undo_.empty()) return;
-  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  CountedOutput counted(*this);
   unwind();
   suspended_ = false;
   gChildHasTerminal.store(0);
-  countBytes(before);
 }
 
 int TerminalBackend::lastSignal() { return gSignal.load(); }
@@ -373,9 +383,10 @@ void TerminalBackend::present(const Screen& screen) {
   }
   last_ = screen;
   if (!curses_ || suspended_) return;
-  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
-  render();
-  countBytes(before);
+  {
+    CountedOutput counted(*this);
+    render();
+  }
   if (bytesFile_) {
     int fd = open(bytesFile_, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
@@ -438,40 +449,36 @@ void TerminalBackend::render() {
 
 void TerminalBackend::bell() {
   if (!curses_ || suspended_) return;
-  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  CountedOutput counted(*this);
   beep();
-  countBytes(before);
 }
 
 void TerminalBackend::showCursor(bool on) {
   cursorWanted_ = on;
   if (!curses_ || suspended_ || tooSmall_) return;
-  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  CountedOutput counted(*this);
   leaveok(stdscr, on ? FALSE : TRUE);
   curs_set(on ? 1 : 0);
-  countBytes(before);
 }
 
 void TerminalBackend::suspend() {
   if (!curses_ || suspended_) return;
-  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  CountedOutput counted(*this);
   def_prog_mode();
   endwin();
   suspended_ = true;
   gChildHasTerminal.store(1);
-  countBytes(before);
 }
 
 void TerminalBackend::resume() {
   if (!curses_ || !suspended_) return;
-  long before = bytesFile_ ? bytesWrittenSoFar() : 0;
+  CountedOutput counted(*this);
   gChildHasTerminal.store(0);
   suspended_ = false;
   reset_prog_mode();
   // Whatever the child left on the terminal goes: everything is redrawn.
   repaintAll_ = true;
   render();
-  countBytes(before);
 }
 
 // --- Keys.

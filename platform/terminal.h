@@ -56,6 +56,8 @@ class TerminalBackend : public Backend {
   void startCurses();
   // Puts the last presented screen (or the size message) on the terminal.
   void render();
+  // Adds what reaches the terminal while it lives to the byte count.
+  class CountedOutput;
   void countBytes(long before);
   // One key from ncurses without waiting; false when there is none.
   bool readOne(Key& out);
