@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/checked_math.h"
 #include "platform/cp866.h"
 #include "platform/failure.h"
 
@@ -17,33 +18,6 @@ std::string pairName(int first, int second) {
 
 std::string pairTraitName(int first, int second, int trait) {
   return pairName(first, second) + std::string(", признак "_cp) + std::to_string(trait);
-}
-
-// Rounds a value evaluated in double to the single precision it is stored in.
-float stored(double value, const std::string& where) {
-  const float f = static_cast<float>(value);
-  if (!std::isfinite(f)) fail(ErrorKind::Overflow, where);
-  return f;
-}
-
-double divide(double numerator, double denominator, const std::string& where) {
-  if (denominator == 0) fail(ErrorKind::DivisionByZero, where);
-  return numerator / denominator;
-}
-
-// arcsin(x) as arctan(x / sqrt(1 - x²)): defined for |x| < 1 only.
-double arcsine(double x, const std::string& where) {
-  if (!(std::fabs(x) < 1)) fail(ErrorKind::IllegalFunctionCall, where);
-  return std::atan(x / std::sqrt(1 - x * x));
-}
-
-// To the nearest integer, halves to the even one (20.5 gives 20, 21.5 gives 22).
-double roundHalfEven(double x) {
-  const double below = std::floor(x);
-  const double rest = x - below;
-  if (rest < 0.5) return below;
-  if (rest > 0.5) return below + 1;
-  return std::fmod(below, 2) == 0 ? below : below + 1;
 }
 
 void requireShape(const SampleTraitMatrix& table, const SampleTraitMatrix& like) {
