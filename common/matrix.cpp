@@ -185,4 +185,19 @@ std::string cellName(int sample, int trait) {
          std::to_string(trait);
 }
 
+std::string pairName(int first, int second) {
+  return std::string("выборки "_cp) + std::to_string(first) + " - " + std::to_string(second);
+}
+
+std::string pairTraitName(int first, int second, int trait) {
+  return pairName(first, second) + std::string(", признак "_cp) + std::to_string(trait);
+}
+
+std::vector<std::pair<int, int>> pairOrder(int samples) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int i = 1; i <= samples; ++i)
+    for (int j = i + 1; j <= samples; ++j) pairs.emplace_back(i, j);
+  return pairs;
+}
+
 }  // namespace lum

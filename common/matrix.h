@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lum {
@@ -93,6 +94,14 @@ SampleTraitMatrix readMatrixFile(std::string_view nameCp866, int samples, int tr
 
 // Names a cell of a table in a failure's message: "выборка 2, признак 3".
 std::string cellName(int sample, int trait);
+// Names a pair of samples: "выборки 1 - 2", and with a trait
+// "выборки 1 - 2, признак 3".
+std::string pairName(int first, int second);
+std::string pairTraitName(int first, int second, int trait);
+
+// The pairs of samples of the pairwise reports, in their order: (1,2),
+// (1,3), ..., (1,S), (2,3), ..., (S-1,S). None for S <= 1.
+std::vector<std::pair<int, int>> pairOrder(int samples);
 
 // One line of a matrix file as lummenu's creation service writes it: the
 // value's digits with "-" in front of a negative value, no blanks, no

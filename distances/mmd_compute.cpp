@@ -12,14 +12,6 @@ namespace lum::mmd {
 
 namespace {
 
-std::string pairName(int first, int second) {
-  return std::string("выборки "_cp) + std::to_string(first) + " - " + std::to_string(second);
-}
-
-std::string pairTraitName(int first, int second, int trait) {
-  return pairName(first, second) + std::string(", признак "_cp) + std::to_string(trait);
-}
-
 void requireShape(const SampleTraitMatrix& table, const SampleTraitMatrix& like) {
   if (table.samples() != like.samples() || table.traits() != like.traits())
     throw std::invalid_argument("mmd: tables of different shapes");
@@ -86,13 +78,6 @@ TransformedData transformHartman(const SampleTraitMatrix& counts, const SampleTr
     }
   }
   return data;
-}
-
-std::vector<std::pair<int, int>> pairOrder(int samples) {
-  std::vector<std::pair<int, int>> pairs;
-  for (int i = 1; i <= samples; ++i)
-    for (int j = i + 1; j <= samples; ++j) pairs.emplace_back(i, j);
-  return pairs;
 }
 
 TraitDistance computeTraitDistance(const TransformedData& data, int first, int second, int trait) {

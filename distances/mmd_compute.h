@@ -55,9 +55,8 @@ TransformedData transformSjovold(const SampleTraitMatrix& counts, const SampleTr
 // then θ = 0.5·arcsin(1 - 2K/(N + 1)) + 0.5·arcsin(1 - 2(K + 1)/(N + 1)).
 TransformedData transformHartman(const SampleTraitMatrix& counts, const SampleTraitMatrix& sides);
 
-// The pairs of the reports, in their order: (1,2), (1,3), ..., (1,S),
-// (2,3), ..., (S-1,S). None for S <= 1.
-std::vector<std::pair<int, int>> pairOrder(int samples);
+// The pairs of the reports (common/matrix.h).
+using lum::pairOrder;
 
 // One trait of a pair: the values of its report line.
 struct TraitDistance {

@@ -7,19 +7,12 @@
 #include <numbers>
 
 #include "platform/failure.h"
+#include "platform/testing/failure_of.h"
 
 namespace lum {
 namespace {
 
-ErrorKind failureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeFailure& f) {
-    return f.kind();
-  }
-  ADD_FAILURE() << "no failure";
-  return ErrorKind::Overflow;
-}
+using testing::failureOf;
 
 TEST(AngularTransform, IsTwiceTheArcsineOfTheRoot) {
   EXPECT_FLOAT_EQ(AngularTransform(0), 0);

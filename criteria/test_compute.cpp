@@ -1,0 +1,136 @@
+#include "test_compute.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/checked_math.h"
+#include "platform/cp866.h"
+
+namespace lum::criteria {
+
+namespace {
+
+// x·ln x, stored.
+float xLogX(float x, const std::string& where) { return stored(logarithm(x, where) * x, where); }
+
+// The zero guards: a k of 0 and a d of 0 or less become kZeroCount in the
+// tables, so that the logarithms of the G-tests are defined.
+void guardZeroCounts(TestData& data, int s, int t) {
+  if (data.k(s, t) == 0) data.k(s, t) = kZeroCount;
+  if (data.d(s, t) <= 0) data.d(s, t) = kZeroCount;
+}
+
+}  // namespace
+
+SampleTraitMatrix AbsentCounts(const SampleTraitMatrix& k, const SampleTraitMatrix& n) {
+  SampleTraitMatrix d(n.samples(), n.traits());
+  for (int s = 1; s <= n.samples(); ++s)
+    for (int t = 1; t <= n.traits(); ++t)
+      d(s, t) = stored(static_cast<double>(n(s, t)) - k(s, t), cellName(s, t));
+  return d;
+}
+
+ExpectedRatio MakeExpectedRatio(float p, float q) {
+  const std::string where = "P,Q";
+  ExpectedRatio r;
+  r.p = p;
+  r.q = q;
+  r.lnP = stored(logarithm(p, where), where);
+  r.lnQ = stored(logarithm(q, where), where);
+  return r;
+}
+
+MultipleGWork MakeMultipleGWork(const TestData& data) {
+  return {SampleTraitMatrix(data.samples, data.traits), SampleTraitMatrix(data.samples, data.traits),
+          SampleTraitMatrix(data.samples, data.traits)};
+}
+
+MultipleGTrait ComputeMultipleGTrait(TestData& data, MultipleGWork& work, const ExpectedRatio& ratio, int t) {
+  double sumNL = 0, sumKL = 0, sumDL = 0, sumK = 0, sumD = 0;
+  for (int s = 1; s <= data.samples; ++s) {
+    const std::string where = cellName(s, t);
+    guardZeroCounts(data, s, t);
+    work.kl(s, t) = xLogX(data.k(s, t), where);
+    work.dl(s, t) = xLogX(data.d(s, t), where);
+    work.nl(s, t) = xLogX(data.n(s, t), where);
+    sumNL += work.nl(s, t);
+    sumKL += work.kl(s, t);
+    sumDL += work.dl(s, t);
+    sumK += data.k(s, t);
+    sumD += data.d(s, t);
+  }
+  const std::string where = std::string("признак "_cp) + std::to_string(t);
+  const double pooled = sumK + sumD;
+  MultipleGTrait out;
+  out.heterogeneity = stored((((sumKL + sumDL) - (logarithm(sumK, where) * sumK + logarithm(sumD, where) * sumD)) -
+                              sumNL + logarithm(pooled, where) * pooled) *
+                                 2,
+                             where);
+  out.gs.assign(data.samples + 1, 0.0f);
+  double total = 0;
+  for (int s = 1; s <= data.samples; ++s) {
+    const double k = data.k(s, t);
+    const double d = data.d(s, t);
+    out.gs[s] = stored(((((work.dl(s, t) - k * ratio.lnP) - d * ratio.lnQ) - work.nl(s, t)) + work.kl(s, t)) * 2,
+                       cellName(s, t));
+    total += out.gs[s];
+  }
+  out.total = stored(total, where);
+  out.pooled = stored(static_cast<double>(out.total) - out.heterogeneity, where);
+  return out;
+}
+
+float PairG(TestData& data, int i, int j, int t) {
+  const std::string where = pairTraitName(i, j, t);
+  guardZeroCounts(data, i, t);
+  guardZeroCounts(data, j, t);
+  const float a = xLogX(data.k(i, t), where);
+  const float b = xLogX(data.k(j, t), where);
+  const float c = xLogX(data.d(i, t), where);
+  const float e = xLogX(data.d(j, t), where);
+  const float present = stored(static_cast<double>(data.k(i, t)) + data.k(j, t), where);
+  const float absent = stored(static_cast<double>(data.d(i, t)) + data.d(j, t), where);
+  const float cells = stored((static_cast<double>(a) + c + b) + e, where);
+  const float rows = stored(static_cast<double>(xLogX(data.n(i, t), where)) + xLogX(data.n(j, t), where), where);
+  const float columns = stored(static_cast<double>(xLogX(present, where)) + xLogX(absent, where), where);
+  const float total = stored(static_cast<double>(data.n(i, t)) + data.n(j, t), where);
+  const float totalTerm = xLogX(total, where);
+  return stored((((static_cast<double>(cells) - rows) - columns) + totalTerm) * 2, where);
+}
+
+ChiSquareTrait ComputeChiSquareTrait(const TestData& data, SampleTraitMatrix& proportions, int t) {
+  ChiSquareTrait out;
+  double sumK = 0, sumN = 0;
+  for (int s = 1; s <= data.samples; ++s) {
+    ++out.samples;
+    proportions(s, t) = stored(divide(data.k(s, t), data.n(s, t), cellName(s, t)), cellName(s, t));
+    sumK += data.k(s, t);
+    sumN += data.n(s, t);
+  }
+  const std::string where = std::string("признак "_cp) + std::to_string(t);
+  out.pooled = stored(divide(sumK, sumN, where), where);
+  double squares = 0;
+  for (int s = 1; s <= data.samples; ++s) {
+    const double deviation = static_cast<double>(proportions(s, t)) - out.pooled;
+    squares += deviation * deviation * data.n(s, t);
+  }
+  out.chiSquare = stored(divide(1, (1.0 - out.pooled) * out.pooled, where) * squares, where);
+  return out;
+}
+
+FisherTrait ComputeFisherTrait(const TestData& data, int i, int j, int t) {
+  const std::string where = pairTraitName(i, j, t);
+  const float ni = data.n(i, t);
+  const float nj = data.n(j, t);
+  FisherTrait out;
+  out.firstPercent = stored(divide(data.k(i, t), ni, where) * 100, where);
+  out.secondPercent = stored(divide(data.k(j, t), nj, where) * 100, where);
+  // test's correction: 1/(2n) of each sample's own size, in percentage points.
+  const FisherCorrection correction{divide(1, ni * 2.0, where), divide(1, nj * 2.0, where)};
+  out.angles = CompareFisherPercents(out.firstPercent, out.secondPercent, correction, where);
+  const float sizes = stored(static_cast<double>(ni) + nj, where);
+  out.criterion = FisherCriterionOf(out.angles, ni, nj, stored(sizes - 2.0, where), where);
+  return out;
+}
+
+}  // namespace lum::criteria
