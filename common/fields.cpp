@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 
 #include "common/number_text.h"
 #include "platform/cp866.h"
@@ -33,11 +34,12 @@ std::string FieldRetry::edit() {
   return con_.editLine();
 }
 
-void FieldRetry::refuse(std::size_t typedLength) {
+void FieldRetry::refuse(std::size_t) {
   Screen& s = con_.screen();
-  s.locate(row_, col_);
   s.setColour(fieldColour_);
-  s.write(std::string(std::min<std::size_t>(typedLength, kColumns - col_ + 1), ' '));
+  // The typed line may have gone on over the next rows and scrolled the
+  // screen: the editor knows its cells and where the field now stands.
+  std::tie(row_, col_) = con_.eraseLastEdit();
   if (!shown_) {
     messageRow_ = row_ < kRows ? row_ + 1 : row_ - 1;
     int len = std::min<int>(static_cast<int>(kRedo.size()), kColumns - col_ + 1);

@@ -64,12 +64,11 @@ void Mmdiv::ShowBlockMenu() { lum::ShowBlockMenu(m_, menuForm()); }
 void Mmdiv::ResetBlockMenu() { lum::ResetBlockMenu(m_, menuForm()); }
 
 void Mmdiv::ShowHelpText() {
-  // The menu's cursor keys are off while its help page is shown, so that
-  // they end the page as any key does instead of lighting items over it.
-  HelpForm form = helpForm(con_, [this] { ShowBlockMenu(); });
-  form.disable = {Slot::Up, Slot::Down};
+  // The menu's cursor keys end its help page as any key does (back to the
+  // menu) instead of lighting items over it.
+  for (Slot s : {Slot::Up, Slot::Down}) con_.arm(s, [this] { ShowBlockMenu(); });
   lum::ShowHelpText(
-      m_, form,
+      m_, helpForm(con_, [this] { ShowBlockMenu(); }),
       helpLines(2,
                 {" Выбеpите нужный блок пpогpамм, используя клавиши куpсоpа или нажав клавишу"_cp,
                  "с нужной цифpой. В блоке 'фенетические дистанции' пpоизводится pасчет MMD- "_cp,

@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include <algorithm>
+
 namespace lum {
 
 Console::Console(Backend& backend) : backend_(backend) {}
@@ -10,33 +12,27 @@ void Console::present() { backend_.present(screen_); }
 
 void Console::serveEvents() {
   Key k;
-  while (backend_.pollKey(k)) typeAhead_.push_back(k);
-  // An armed key is served as it arrives, ahead of ordinary keys typed
-  // before it, which stay in the type-ahead for a later key read.
-  for (auto it = typeAhead_.begin(); it != typeAhead_.end(); ++it) {
-    if (it->code == KeyCode::Break) throw ProgramAbort{2};
-    int s = slotIndex(*it);
-    if (s >= 0 && slots_[s].on && slots_[s].target) {
-      Key key = *it;
-      typeAhead_.erase(it);
-      if (takeSlot(key)) return;
-      // A resuming handler ran; look again from the start.
-      serveEvents();
-      return;
-    }
-  }
+  while (backend_.pollKey(k)) takeFromInput(k);
 }
 
-// Serves an armed key: a jump, or (for a resuming slot) the handler in place.
-// Returns only for a resuming slot.
-bool Console::takeSlot(const Key& key) {
-  SlotState& s = slots_[slotIndex(key)];
-  if (s.resumes) {
-    Target handler = s.target;
-    handler();
-    return false;
+// A key as the program takes it from the input: matched against its slot
+// there and then. An armed key jumps (ahead of ordinary keys typed before
+// it, which wait in the type-ahead), or runs its handler in place for a
+// resuming slot; a key whose slot is off does nothing.
+void Console::takeFromInput(const Key& key) {
+  if (key.code == KeyCode::Break) throw ProgramAbort{2};
+  const int index = slotIndex(key);
+  if (index >= 0) {
+    SlotState& s = slots_[index];
+    if (s.mode == SlotMode::On && s.target) {
+      if (!s.resumes) throw Jump{s.target};
+      Target handler = s.target;
+      handler();
+      return;
+    }
+    if (s.mode != SlotMode::Untouched) return;
   }
-  throw Jump{s.target};
+  typeAhead_.push_back(key);
 }
 
 void Console::locate(int row, int col) {
@@ -67,7 +63,7 @@ void Console::newline() {
 void Console::arm(Slot slot, Target target) {
   auto& s = slots_[static_cast<int>(slot)];
   s.target = std::move(target);
-  s.on = true;
+  s.mode = SlotMode::On;
   s.resumes = false;
 }
 
@@ -75,28 +71,33 @@ void Console::setTarget(Slot slot, Target target) {
   auto& s = slots_[static_cast<int>(slot)];
   s.target = std::move(target);
   s.resumes = false;
+  if (s.mode == SlotMode::Untouched) s.mode = SlotMode::Off;
 }
 
 void Console::enable(Slot slot) {
   auto& s = slots_[static_cast<int>(slot)];
-  s.on = static_cast<bool>(s.target);
+  s.mode = s.target ? SlotMode::On : SlotMode::Off;
 }
 
-void Console::disable(Slot slot) { slots_[static_cast<int>(slot)].on = false; }
+void Console::disable(Slot slot) { slots_[static_cast<int>(slot)].mode = SlotMode::Off; }
 
 void Console::resetSlots() {
+  for (auto& s : slots_) s = SlotState{Target{}, SlotMode::Off, false};
+}
+
+void Console::releaseSlots() {
   for (auto& s : slots_) s = SlotState{};
 }
 
 bool Console::isArmed(Slot slot) const {
   const auto& s = slots_[static_cast<int>(slot)];
-  return s.on && s.target;
+  return s.mode == SlotMode::On && s.target;
 }
 
 void Console::armResuming(Slot slot, std::function<void()> handler) {
   auto& s = slots_[static_cast<int>(slot)];
   s.target = std::move(handler);
-  s.on = true;
+  s.mode = SlotMode::On;
   s.resumes = true;
 }
 
@@ -109,18 +110,50 @@ Key Console::readKey() {
       return k;
     }
     backend_.present(screen_);
-    typeAhead_.push_back(backend_.waitKey(screen_));
+    takeFromInput(backend_.waitKey(screen_));
   }
+}
+
+void Console::editPut(std::uint8_t ch) {
+  // A character past column 80 goes to the next row first; from row 24 or
+  // 25 that scrolls rows 1 to 24, and what the edit wrote there moves up.
+  if (screen_.column() > kColumns && screen_.row() >= kLastScrollRow) {
+    auto up = [](std::pair<int, int>& at) {
+      if (at.first <= kLastScrollRow) --at.first;
+    };
+    for (auto& at : editCells_) up(at);
+    up(editStart_);
+  }
+  screen_.write(std::string_view(reinterpret_cast<const char*>(&ch), 1));
+  editCells_.emplace_back(screen_.row(), screen_.column() - 1);
+}
+
+std::pair<int, int> Console::eraseLastEdit() {
+  for (const auto& [row, col] : editCells_) {
+    if (row < 1) continue;  // scrolled off the top
+    screen_.locate(row, col);
+    screen_.write(" ");
+  }
+  editCells_.clear();
+  const int row = std::max(editStart_.first, 1);
+  screen_.locate(row, editStart_.second);
+  return {row, editStart_.second};
 }
 
 std::string Console::editLine() {
   std::string text;
-  const int startCol = screen_.column();
+  editCells_.clear();
+  editStart_ = {screen_.row(), screen_.column()};
   backend_.showCursor(true);
   struct HideCursor {
     Backend& b;
     ~HideCursor() { b.showCursor(false); }
   } hide{backend_};
+  // Puts the cursor on a character's cell, so that the next one is written
+  // there.
+  auto cursorTo = [&](std::pair<int, int> at) {
+    if (at.first >= 1) screen_.locate(at.first, at.second);
+  };
   for (;;) {
     Key k = readKey();
     if (!k.isChar()) continue;
@@ -128,17 +161,25 @@ std::string Console::editLine() {
     if (k.ch == kBackspace || k.ch == 0x7f) {
       if (text.empty()) continue;
       text.pop_back();
-      screen_.locate(screen_.row(), startCol + static_cast<int>(text.size()));
-      screen_.write(" ");
-      screen_.locate(screen_.row(), startCol + static_cast<int>(text.size()));
+      const auto at = editCells_.back();
+      editCells_.pop_back();
+      cursorTo(at);
+      if (at.first >= 1) screen_.write(" ");
+      cursorTo(at);
     } else if (k.ch == kEsc) {
-      screen_.locate(screen_.row(), startCol);
-      screen_.write(std::string(text.size(), ' '));
-      screen_.locate(screen_.row(), startCol);
+      if (text.empty()) continue;
+      const auto first = editCells_.front();
+      eraseLastEdit();
+      cursorTo(first);
+      editCells_.clear();
       text.clear();
-    } else if (k.ch >= 0x20 && startCol + static_cast<int>(text.size()) <= kColumns) {
+    } else if (k.ch >= 0x20) {
+      if (text.size() >= kMaxLineLength) {
+        beep();
+        continue;
+      }
       text += static_cast<char>(k.ch);
-      screen_.write(std::string(1, static_cast<char>(k.ch)));
+      editPut(k.ch);
     }
   }
 }

@@ -10,6 +10,8 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "backend.h"
 #include "keys.h"
@@ -69,18 +71,27 @@ class Console : public LineSink {
   int column() const override { return screen_.column(); }
   int width() const override { return kColumns; }
 
-  // --- Key slots.
+  // --- Key slots. A slot is untouched from the program's start until a
+  // step first arms, disarms, disables or resets it: its key is then an
+  // ordinary key (a key wait ends on it). On, its key jumps to the target.
+  // Off, its key does nothing wherever it is taken, a key wait and a line
+  // edit included.
+  //
   // Sets the target and turns the slot on.
   void arm(Slot slot, Target target);
-  // Sets the target only ("armed but stays disabled").
+  // Sets the target only ("armed but stays disabled"): an untouched slot
+  // becomes off, an on or off slot keeps its state.
   void setTarget(Slot slot, Target target);
-  // Turns the slot on with the target it has (nothing happens without one).
+  // Turns the slot on with the target it has (off without one).
   void enable(Slot slot);
   // Turns the slot off; the target is kept.
   void disable(Slot slot);
   void disarm(Slot slot) { disable(slot); }
   // The reset of a program's data: every slot off, every target forgotten.
   void resetSlots();
+  // Every slot untouched again, its key an ordinary key (the failure
+  // screen, whose "any key" means any key).
+  void releaseSlots();
   bool isArmed(Slot slot) const;
   // A slot whose handler runs in place and lets the interrupted step go on
   // (the calculator's memory keys) instead of abandoning it.
@@ -93,9 +104,17 @@ class Console : public LineSink {
   void flushTypeAhead() { typeAhead_.clear(); }
 
   // The line editor: edits a line at the cursor in the current colour, with
-  // the cursor shown; Enter ends it, Backspace deletes, Esc clears. The text
-  // stays on the screen and the cursor after it. At most up to column 80.
+  // the cursor shown; Enter ends it, Backspace deletes, Esc clears. A line
+  // holds up to kMaxLineLength characters (a further one beeps); past
+  // column 80 it goes on at column 1 of the next row, scrolling on rows 24
+  // and 25 as a line end does, and Backspace goes back across the row. The
+  // text stays on the screen and the cursor after it.
   std::string editLine();
+  static constexpr std::size_t kMaxLineLength = 255;
+  // Blanks what the last line edit left on the screen, in the current
+  // colour, and puts the cursor where the edit began; returns that place
+  // (it moves up when the edit scrolled the screen).
+  std::pair<int, int> eraseLastEdit();
 
   void beep() { backend_.bell(); }
 
@@ -110,20 +129,27 @@ class Console : public LineSink {
   Backend& backend() { return backend_; }
 
  private:
+  enum class SlotMode : std::uint8_t { Untouched, On, Off };
   struct SlotState {
     Target target;
-    bool on = false;
+    SlotMode mode = SlotMode::Untouched;
     bool resumes = false;
   };
-  // Takes the keys the backend has and serves the first armed one.
+  // Takes the keys the backend has: an armed one is served at once, an off
+  // one dropped, the others kept in the type-ahead.
   void serveEvents();
-  bool takeSlot(const Key& key);
+  void takeFromInput(const Key& key);
+  // Writes one character of a line edit and notes where it went.
+  void editPut(std::uint8_t ch);
 
   Backend& backend_;
   Screen screen_;
   std::array<SlotState, kSlotCount> slots_{};
   std::deque<Key> typeAhead_;
-  unsigned ops_ = 0;
+  // The cells of the last line edit's characters, in order, and where it
+  // began; rows move up as the edit scrolls the screen.
+  std::vector<std::pair<int, int>> editCells_;
+  std::pair<int, int> editStart_{1, 1};
 };
 
 }  // namespace lum

@@ -97,7 +97,8 @@ std::filesystem::path executableDirectory() {
 }
 
 void showFailureScreen(Console& console, const std::string& module, const RuntimeFailure& failure) {
-  console.resetSlots();
+  // Any key ends the failure screen, function keys included.
+  console.releaseSlots();
   console.flushTypeAhead();
   Screen& s = console.screen();
   if (s.column() != 1) s.newline();
@@ -155,7 +156,7 @@ int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry
   } catch (const EndRequest& end) {
     status = end.status;
   } catch (const Jump&) {
-    // Not reachable: the failure screen's key wait has every slot off.
+    // Not reachable: the failure screen's key wait has every slot untouched.
     status = 1;
   } catch (const ProgramAbort&) {
     if (status == 0) status = 128 + (terminal.lastSignal() ? terminal.lastSignal() : SIGINT);

@@ -38,6 +38,19 @@ TEST(Fields, RedoFromStartStandsUnderTheField) {
   EXPECT_EQ(s.screen().column(), 30);
 }
 
+TEST(Fields, ALongRefusedLineIsBlankedOverEveryRowItTook) {
+  Session s;
+  s.line(std::string(100, '7') + "x");
+  s.run([&](Machine& m) {
+    m.console().locate(5, 30);
+    inputCount(m.console());
+  });
+  EXPECT_EQ(s.text(5, 30, 51), std::string(51, ' '));
+  EXPECT_EQ(s.text(6, 1, 50), std::string(29, ' ') + "Redo from start      ");
+  EXPECT_EQ(s.screen().row(), 5);
+  EXPECT_EQ(s.screen().column(), 30);
+}
+
 TEST(Fields, SeveralValuesOnOneLine) {
   Session s;
   s.line("1,2").line("1,x,3").line("1, 2.5 ,-3");

@@ -61,7 +61,92 @@ TEST(KeySlots, ArmedKeyJumpsAndStaysArmedOnLaterScreens) {
   EXPECT_EQ(p.visits, (std::vector<std::string>{"A", "B", "A", "B"}));
 }
 
-TEST(KeySlots, DisabledKeyIsOrdinaryAndEnableKeepsTheTarget) {
+// The three states of a slot as a key wait sees them: untouched, the key is
+// an ordinary key; on, it jumps; off, it does nothing there.
+TEST(KeySlots, UntouchedOnAndOffAtAKeyWait) {
+  using SetUp = std::function<void(Console&, const Target&)>;
+  struct Case {
+    const char* name;
+    SetUp setUp;
+    const char* seen;  // what the wait took: "F5", "jump", or "x" when F5 did nothing
+  } cases[] = {
+      {"untouched", [](Console&, const Target&) {}, "F5"},
+      {"armed", [](Console& c, const Target& t) { c.arm(Slot::F5, t); }, "jump"},
+      {"disarmed", [](Console& c, const Target&) { c.disarm(Slot::F5); }, "x"},
+      {"disabled after arming",
+       [](Console& c, const Target& t) {
+         c.arm(Slot::F5, t);
+         c.disable(Slot::F5);
+       },
+       "x"},
+      {"enabled again",
+       [](Console& c, const Target& t) {
+         c.arm(Slot::F5, t);
+         c.disable(Slot::F5);
+         c.enable(Slot::F5);
+       },
+       "jump"},
+      {"reset",
+       [](Console& c, const Target& t) {
+         c.arm(Slot::F5, t);
+         c.resetSlots();
+       },
+       "x"},
+      {"enabled without a target", [](Console& c, const Target&) { c.enable(Slot::F5); }, "x"},
+      {"target only", [](Console& c, const Target& t) { c.setTarget(Slot::F5, t); }, "x"},
+      {"target only, then enabled",
+       [](Console& c, const Target& t) {
+         c.setTarget(Slot::F5, t);
+         c.enable(Slot::F5);
+       },
+       "jump"},
+      {"released after a reset",
+       [](Console& c, const Target&) {
+         c.resetSlots();
+         c.releaseSlots();
+       },
+       "F5"},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    s.keys({F5, ch('x')});
+    std::string seen;
+    s.run([&](Machine& m) {
+      m.run([&] {
+        c.setUp(m.console(), [&] { seen = "jump"; });
+        Key k = m.console().readKey();
+        seen = k.isChar() ? std::string(1, static_cast<char>(k.ch)) : "F5";
+      });
+    });
+    EXPECT_EQ(seen, c.seen) << c.name;
+  }
+}
+
+TEST(KeySlots, AnOffKeyDoesNothingInALineEdit) {
+  Session s;
+  s.keys({ch('a'), F5, ch('b'), Enter});
+  std::string typed;
+  s.run([&](Machine& m) {
+    m.run([&] {
+      m.console().disarm(Slot::F5);
+      typed = m.console().editLine();
+    });
+  });
+  EXPECT_EQ(typed, "ab");
+}
+
+TEST(Failure, AnyKeyEndsTheFailureScreenFunctionKeysIncluded) {
+  Session s;
+  s.keys({F2});
+  auto out = s.run([](Machine& m) {
+    m.console().resetSlots();
+    fail(ErrorKind::DivisionByZero);
+  });
+  EXPECT_EQ(out.kind, Outcome::Failed);
+  EXPECT_TRUE(s.backend().scriptDone());
+}
+
+TEST(KeySlots, DisabledKeyDoesNothingAndEnableKeepsTheTarget) {
   Session s;
   s.keys({F2, ch('d'), F3, ch('n'), F3, ch('q')});
   TwoScreens p{s.machine(), {}, {}};
@@ -145,6 +230,82 @@ TEST(KeySlots, ResumingSlotLetsTheStepGoOn) {
   });
   EXPECT_EQ(stored, 2);
   EXPECT_EQ(got, "ab");
+}
+
+// The line editor at (row, col) with a script of keys; the typed line.
+std::string editAt(Session& s, int row, int col, const std::vector<Key>& keys,
+                   const std::function<void(Console&)>& before = {}) {
+  for (const Key& k : keys) s.keys({k});
+  s.keys({Enter});
+  std::string typed;
+  s.run([&](Machine& m) {
+    if (before) before(m.console());
+    m.console().locate(row, col);
+    typed = m.console().editLine();
+  });
+  return typed;
+}
+
+std::vector<Key> typing(const std::string& text) {
+  std::vector<Key> keys;
+  for (char c : text) keys.push_back(ch(c));
+  return keys;
+}
+
+std::string letters(int n) {
+  std::string t;
+  for (int i = 0; i < n; ++i) t += static_cast<char>('a' + i % 26);
+  return t;
+}
+
+TEST(LineEditor, ALongLineGoesOnAtColumnOneOfTheNextRowAndIsUsedWhole) {
+  Session s;
+  const std::string name = letters(100);
+  EXPECT_EQ(editAt(s, 5, 10, typing(name)), name);
+  EXPECT_EQ(s.text(5, 10, 71), name.substr(0, 71));
+  EXPECT_EQ(s.text(6, 1, 29), name.substr(71));
+  EXPECT_EQ(s.screen().row(), 6);
+  EXPECT_EQ(s.screen().column(), 30);
+}
+
+TEST(LineEditor, TakesUpTo255CharactersAndBeepsAtTheNext) {
+  Session s;
+  const std::string text = letters(260);
+  EXPECT_EQ(editAt(s, 1, 1, typing(text)), text.substr(0, 255));
+  EXPECT_EQ(s.backend().bells(), 5);
+  EXPECT_EQ(s.text(4, 1, 16), text.substr(240, 15) + " ");
+}
+
+TEST(LineEditor, BackspaceGoesBackAcrossTheRowBoundary) {
+  Session s;
+  auto keys = typing(letters(72));
+  keys.insert(keys.end(), {Key::character(8), Key::character(8), ch('Z')});
+  EXPECT_EQ(editAt(s, 5, 10, keys), letters(70) + "Z");
+  EXPECT_EQ(s.text(5, 79, 2), letters(70).substr(69) + "Z");
+  EXPECT_EQ(s.text(6, 1, 1), " ");
+}
+
+TEST(LineEditor, ALineRunningPastRow24ScrollsAndBackspaceFollowsIt) {
+  Session s;
+  auto keys = typing(letters(20));
+  for (int i = 0; i < 10; ++i) keys.push_back(Key::character(8));
+  keys.push_back(ch('Z'));
+  const std::string typed = editAt(s, 24, 70, keys, [](Console& c) { c.write(2, 1, "marker"); });
+  EXPECT_EQ(typed, letters(10) + "Z");
+  // One scroll: the marker moved up, the field's first row is now row 23.
+  EXPECT_EQ(s.text(1, 1, 6), "marker");
+  EXPECT_EQ(s.text(23, 70, 11), letters(10) + "Z");
+  EXPECT_EQ(s.text(24, 1, 9), std::string(9, ' '));
+}
+
+TEST(LineEditor, EscClearsAWrappedLine) {
+  Session s;
+  auto keys = typing(letters(90));
+  keys.push_back(Esc);
+  keys.push_back(ch('Q'));
+  EXPECT_EQ(editAt(s, 5, 10, keys), "Q");
+  EXPECT_EQ(s.text(5, 10, 2), "Q ");
+  EXPECT_EQ(s.text(6, 1, 19), std::string(19, ' '));
 }
 
 TEST(Failure, ShowsTheStandardScreen) {

@@ -91,6 +91,16 @@ TEST(CreateDataFile, WritesEachValueAsTypedAndChecksFromMemory) {
   }
 }
 
+TEST(CreateDataFile, AHundredCharacterNameIsUsedWhole) {
+  Visit r;
+  std::string name;
+  while (name.size() < 96) name += "long";
+  name += ".dat";
+  startCreation(r, name, "1", "1").line("7");
+  EXPECT_EQ(r.go(StartCreateDataFile).kind, Outcome::WaitingForKey);
+  EXPECT_EQ(r.bytes(name), "7\r\n");
+}
+
 TEST(CreateDataFile, CheckPausesAfterEvery22SamplesAndAtTheEnd) {
   // 44 samples of no traits: pauses after 22, after 44 and at the end, then
   // the last box's key.
@@ -380,6 +390,19 @@ TEST(DeleteFile, WildCardsTakeRegularFilesOnly) {
   EXPECT_EQ(r.s.text(9, 6, 39), "Файл удален! Пpодолжать удаление? (N/Y)");
   EXPECT_EQ(r.s.colourAt(9, 6), (Colour{12, 7}));
   EXPECT_EQ(r.s.backend().bells(), 1);
+}
+
+TEST(DeleteFile, APatternLongerThanTheFieldRemovesOnlyWhatMatches) {
+  Visit r;
+  const std::string dir = "delete_test_dir_with_a_rather_long_name_123456";
+  fs::create_directory(r.s.dir() / dir);
+  for (const char* n : {"a.bak", "b.bak", "c.dat", "d.txt"}) r.file(dir + "/" + n, "1");
+  r.s.keys({ch('y')}).line(dir + "/*.bak");
+  r.go(DeleteFileDialog);
+  EXPECT_FALSE(fs::exists(r.s.dir() / dir / "a.bak"));
+  EXPECT_FALSE(fs::exists(r.s.dir() / dir / "b.bak"));
+  EXPECT_TRUE(fs::exists(r.s.dir() / dir / "c.dat"));
+  EXPECT_TRUE(fs::exists(r.s.dir() / dir / "d.txt"));
 }
 
 TEST(DeleteFile, YesNoKeysOfBothQuestions) {

@@ -236,6 +236,13 @@ TEST(Lummenu, CommandShellFromServiceFive) {
   ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
   EXPECT_EQ(s.commands(), (std::vector<std::string>{"ls -l"}));
   EXPECT_TRUE(atMainScreen(s));
+  // A command longer than the field, and than a screen row, runs whole.
+  std::string command = "echo";
+  while (command.size() < 200) command += " word";
+  Session l;
+  l.keys({F4, ch('5'), ch('y')}).line(command);
+  runMenu(l);
+  EXPECT_EQ(l.commands(), (std::vector<std::string>{command}));
   Session n;
   n.keys({F4, Down, Down, ch('5'), Esc});
   runMenu(n);
@@ -266,13 +273,14 @@ TEST(Lummenu, HelpPage) {
   runMenu(l);
   EXPECT_EQ(l.text(1, 68, 11), "[ H E L P ]");
 
-  // The menu keys are off on the page: like any other key they end it, at
-  // the main screen; F1 shows the page again, F7 is the farewell.
+  // The menu keys are off on the page: they do nothing. Any other key ends
+  // it at the main screen; F1 shows the page again, F7 is the farewell.
   struct Case {
     Key key;
     bool main;
-  } cases[] = {{F2, true},   {F3, true},    {F4, true},  {Up, true},      {Down, true},
-               {Left, true}, {Right, true}, {Esc, true}, {ch('x'), true}, {F1, false}};
+  } cases[] = {{F2, false},   {F3, false},    {F4, false}, {Up, false},     {Down, false},
+               {Left, false}, {Right, false}, {Esc, true}, {ch('x'), true}, {F1, false},
+               {F8, true}};
   for (const auto& c : cases) {
     Session k;
     k.keys({F1, c.key});
@@ -374,13 +382,19 @@ TEST(Lummenu, AdvicePagesOf22LinesWithThePauseOnRow23) {
   runMenu(u);
   EXPECT_TRUE(atMainScreen(u));
 
-  // F7 is off at the advice pause: it turns the page like any key.
+  // F7 and the cursor keys are off at the advice pause: they do nothing;
+  // the next key turns the page.
   Session v;
   writeFile(v.dir() / "lumhelp.txt", numberedLines(50));
-  v.keys({F4, ch('2'), F7});
+  v.keys({F4, ch('2'), F7, Up, Down, Left, Right, F1, F3, F4});
   ASSERT_EQ(runMenu(v).kind, Outcome::WaitingForKey);
-  EXPECT_EQ(v.trimmed(1), "line 23");
-  EXPECT_EQ(v.trimmed(22), "line 44");
+  EXPECT_EQ(v.trimmed(1), "line 1");
+  EXPECT_EQ(v.trimmed(22), "line 22");
+  Session x;
+  writeFile(x.dir() / "lumhelp.txt", numberedLines(50));
+  x.keys({F4, ch('2'), F7, Up, F1, ch('x')});
+  ASSERT_EQ(runMenu(x).kind, Outcome::WaitingForKey);
+  EXPECT_EQ(x.trimmed(1), "line 23");
   // F2 goes back to the main screen.
   Session w;
   writeFile(w.dir() / "lumhelp.txt", numberedLines(50));
