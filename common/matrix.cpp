@@ -167,6 +167,19 @@ float MatrixFileReader::next() {
   return value;
 }
 
+bool MatrixFileReader::atEndOfData() {
+  if (!file_) throw std::logic_error("MatrixFileReader: read after close");
+  if (ended_) return true;
+  int c = get();
+  while (isBlank(c) || isLineEnd(c)) c = get();
+  if (c == EOF || c == kEndOfData) {
+    ended_ = true;
+    return true;
+  }
+  std::ungetc(c, file_);
+  return false;
+}
+
 // ---- Whole files --------------------------------------------------------------
 
 SampleTraitMatrix readMatrixFile(std::string_view nameCp866, int samples, int traits) {

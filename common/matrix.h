@@ -70,6 +70,9 @@ class MatrixFileReader {
 
   // The next value, in single precision.
   float next();
+  // Whether nothing but blanks, TABs and line ends is left before the end
+  // of the file or a byte 26 (a value then was the file's last one).
+  bool atEndOfData();
   // Closes the file early; the destructor closes it otherwise.
   void close();
 

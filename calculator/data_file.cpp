@@ -1,0 +1,50 @@
+#include "data_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "common/matrix.h"
+#include "common/numfmt.h"
+#include "common/number_text.h"
+#include "common/report_file.h"
+#include "platform/failure.h"
+
+namespace lum::calkit {
+
+void readDataFile(OneVariableData& d, const std::function<void()>& onValue) {
+  MatrixFileReader file(kDataFile);
+  for (int i = 1; i <= kMaxValues; ++i) {
+    const float x = file.next();
+    if (file.atEndOfData()) {
+      d.slots[static_cast<std::size_t>(i)] = x;
+      break;
+    }
+    d.add(x);
+    if (onValue) onValue();
+  }
+  file.close();
+}
+
+std::string dataFileNumber(float v) { return trimBlanks(plainNumber(v)); }
+
+void writeDataFile(const OneVariableData& d) {
+  ReportFile file;
+  file.open(kDataFile);
+  for (int i = 1; i <= d.count + 1; ++i) {
+    file.put(dataFileNumber(d.value(i)));
+    file.endLine();
+  }
+  file.close();
+}
+
+void backupAndRewriteDataFile(const OneVariableData& d) {
+  struct stat info {};
+  if (::stat(kDataFile, &info) == 0) {
+    // rename() replaces an older backup in one step.
+    if (std::rename(kDataFile, kBackupFile) != 0) fail(errorFromErrno(errno), kBackupFile);
+  }
+  writeDataFile(d);
+}
+
+}  // namespace lum::calkit
