@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/fields.h"
+#include "common/key_choices.h"
 #include "common/print.h"
-#include "common/program_screens.h"
 #include "common/shell_routines.h"
 #include "platform/cp866.h"
 
@@ -32,37 +32,30 @@ void box(Console& con, int row, std::string_view middle) {
 // --- The data dialog.
 
 void DrawDataDialogScreen(Console& con) {
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
   con.cls();
-  DrawScreenFrame(con, 22);
+  DrawPackageFrame(con);
   con.write(23, 2, "Cтаpайтесь не ошибаться пpи вводе: пpовеpьте, испpавьте и лишь затем <Enter>"_cp);
 }
 
-std::int16_t AskCountField(Console& con, int row, std::string_view prompt, int fieldCol, int typeCol,
-                           int fieldWidth) {
-  Put(con, row, 4, 0, 7, prompt);
-  Put(con, row, fieldCol, 0, 3, std::string(static_cast<std::size_t>(fieldWidth), ' '));
-  con.locate(row, typeCol);
-  return inputCount(con);
+namespace {
+
+// A data file name: the field at column 36, 27 columns wide.
+PromptField nameField(int row, std::string_view prompt) {
+  return {.row = row, .prompt = prompt, .fieldCol = 36, .width = 27};
 }
 
-std::string AskNameField(Console& con, const NameField& field) {
-  Put(con, field.row, 36, 0, 3, std::string(static_cast<std::size_t>(field.width), ' '));
-  Put(con, field.row, 4, 0, 7, field.prompt);
-  con.colour(0, 3);
-  con.locate(field.row, 36);
-  return inputText(con);
-}
+}  // namespace
 
 CountsDialogForm FullCountsDialog() {
-  return CountsDialogForm{{{7, "Bведите имя файла-числителей: "_cp},
-                           {9, "Введите имя файла-знаменателей: "_cp},
-                           {11, "Введите имя файла-ассоциаций:  "_cp}}};
+  return CountsDialogForm{{nameField(7, "Bведите имя файла-числителей: "_cp),
+                           nameField(9, "Введите имя файла-знаменателей: "_cp),
+                           nameField(11, "Введите имя файла-ассоциаций:  "_cp)}};
 }
 
 CountsDialogForm TwoFileCountsDialog() {
-  return CountsDialogForm{
-      {{7, "Bведите имя файла-числителей: "_cp}, {9, "Введите имя файла-знаменателей: "_cp}}};
+  return CountsDialogForm{{nameField(7, "Bведите имя файла-числителей: "_cp),
+                           nameField(9, "Введите имя файла-знаменателей: "_cp)}};
 }
 
 void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDialogForm& form) {
@@ -71,23 +64,24 @@ void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDi
     con.disable(Slot::Up);
     con.disable(Slot::Down);
   }
-  Put(con, 3, 4, 0, 7, "Введите число выбоpок: "_cp);
-  Put(con, 3, 28, 0, 3, "    ");
+  const PromptField samples{
+      .row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29};
+  DrawPromptField(con, samples);
   if (form.disableHelpKey) con.disable(Slot::F1);
-  con.locate(3, 29);
-  files.samples = inputCount(con);
-  files.traits = AskCountField(con, 5, "Введите число пpизнаков: "_cp, 30, 31);
+  files.samples = TypeCount(con, samples);
+  files.traits = AskCount(
+      con, {.row = 5, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 30, .width = 4, .typeCol = 31});
   std::string* names[] = {&files.numerator, &files.denominator, &files.association};
-  for (std::size_t i = 0; i < form.names.size() && i < 3; ++i) *names[i] = AskNameField(con, form.names[i]);
-  con.colour(0, 7);
+  for (std::size_t i = 0; i < form.names.size() && i < 3; ++i) *names[i] = AskText(con, form.names[i]);
+  UseColour(con, Role::Dialog);
   files.noAssociation = false;
   if (form.names.size() >= 3 && files.association.empty()) files.noAssociation = true;
 }
 
 bool AskPrintTable(Console& con, int row, std::string_view question) {
   con.write(row, 4, question);
-  Put(con, row, 55, 0, 3, "N/Y");
-  con.colour(0, 7);
+  Put(con, row, 55, Role::Field, "N/Y");
+  UseColour(con, Role::Dialog);
   return AskYesNo(con, LowerCaseAnswers());
 }
 
@@ -96,7 +90,7 @@ bool AskPrintTable(Console& con) {
 }
 
 void SkipFrequencyTable(Console& con, FrequencyFiles& files) {
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
   files.noTable = true;
 }
 
@@ -180,7 +174,7 @@ void PrintFrequencyTable(Machine& m, const FrequencyTableForm& form, const std::
   Console& con = m.console();
   WaitForPrinter(con);
   con.newline();
-  con.colour(7, 0);
+  UseColour(con, Role::Dos);
   Printer& printer = m.printer();
   printer.put(form.title);
   printer.endLine();
@@ -190,13 +184,13 @@ void PrintFrequencyTable(Machine& m, const FrequencyTableForm& form, const std::
   printer.finish();
 }
 
-bool AskComputeDistances(Console& con, Colour colour) {
+bool AskComputeDistances(Console& con, Role colour) {
   con.newline();
-  con.colour(colour.fg, colour.bg);
+  UseColour(con, colour);
   con.cls();
   con.write(9, 4, "    Расчитывать фенетические дистанции?(Y/N)"_cp);
   if (!AskYesNo(con, LowerCaseAnswers())) return false;
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
   con.cls();
   return true;
 }
@@ -212,24 +206,22 @@ OutputFileForm FullOutputFileForm(Target no) {
 }
 
 bool AskReportFileQuestion(Console& con, int boxRow) {
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
   box(con, boxRow, "│ Будете выводить pезультаты в файл ?(   ) │"_cp);
-  Put(con, boxRow + 1, 56, 0, 3, "Y/N");
-  con.colour(1, 7);
+  Put(con, boxRow + 1, 56, Role::Field, "Y/N");
+  UseColour(con, Role::Window);
   return AskYesNo(con, ReportFileAnswers());
 }
 
 void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& form) {
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
   box(con, form.boxRow, "│ Введите имя файла для вывода инфоpмации: │"_cp);
   // A name that cannot be opened is told under the field, and the field is
   // asked again; the message goes when a name is taken.
   std::size_t shown = 0;
   for (;;) {
-    Put(con, form.nameRow, 20, 0, 3, std::string(40, ' '));
-    con.locate(form.nameRow, 20);
-    const std::string name = inputText(con);
-    con.colour(0, 7);
+    const std::string name = AskText(con, {.row = form.nameRow, .fieldCol = 20, .width = 40});
+    UseColour(con, Role::Dialog);
     const std::optional<ErrorKind> refused = file.tryOpen(name, form.mode);
     if (shown > 0) con.write(form.nameRow + 1, 20, std::string(shown, ' '));
     shown = 0;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fields.h"
 #include "common/matrix.h"
 #include "common/report_file.h"
 #include "common/report_head.h"
@@ -33,26 +34,13 @@ struct FrequencyFiles {
 
 // --- The data dialog.
 
-// Colour 0,7, clear, the package frame in 0,7, and the hint on row 23
+// Colour Dialog, clear, the package frame, and the hint on row 23
 // "Cтаpайтесь не ошибаться ...".
 void DrawDataDialogScreen(Console& con);
-// A count: the prompt at (row, 4) in 0,7, a field of `fieldWidth` blanks at
-// (row, fieldCol) in 0,3, the count typed at (row, typeCol) in 0,3.
-std::int16_t AskCountField(Console& con, int row, std::string_view prompt, int fieldCol, int typeCol,
-                           int fieldWidth = 4);
-
-// A file name field: `width` blanks at (row, 36) in 0,3, the prompt at
-// (row, 4) in 0,7, the name typed at (row, 36) in 0,3.
-struct NameField {
-  int row;
-  std::string_view prompt;
-  int width = 27;
-};
-std::string AskNameField(Console& con, const NameField& field);
 
 struct CountsDialogForm {
-  // The numerator, denominator and (where there is one) association rows.
-  std::vector<NameField> names;
+  // The numerator, denominator and (where there is one) association fields.
+  std::vector<PromptField> names;
   bool disableCursorKeys = true;  // Up and Down off before the counts
   bool disableHelpKey = true;     // F1 off before the sample count
 };
@@ -61,16 +49,16 @@ CountsDialogForm FullCountsDialog();
 // The two file rows 7 and 9 (no association file).
 CountsDialogForm TwoFileCountsDialog();
 
-// The screen, S at (3,29), T at (5,31), the names; then colour 0,7. With an
+// The screen, S at (3,29), T at (5,31), the names; then colour Dialog. With an
 // association row, an empty association name sets noAssociation.
 void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDialogForm& form);
 
 // The printed-table question at (row, 4) with "N/Y" again at (row, 55) in
-// 0,3; only "y" (true) and "n" (false) answer it.
+// Field; only "y" (true) and "n" (false) answer it.
 bool AskPrintTable(Console& con, int row, std::string_view question);
 // mmdiv's question on row 13.
 bool AskPrintTable(Console& con);
-// The answer "n": colour 0,7 and the no-table flag.
+// The answer "n": colour Dialog and the no-table flag.
 void SkipFrequencyTable(Console& con, FrequencyFiles& files);
 
 // --- Reading.
@@ -109,16 +97,16 @@ FrequencyTableForm FullFrequencyTable();
 // denominator is the DivisionByZero failure.
 void PrintFrequencyTableBody(LineSink& out, const FrequencyTableForm& form, const SampleTraitMatrix& counts,
                              const SampleTraitMatrix& sides);
-// The whole: the printer prompt, an empty line on the screen, colour 7,0,
+// The whole: the printer prompt, an empty line on the screen, colour Dos,
 // the title to the printer, `readFiles` (which fills the tables), an empty
 // line and the body to the printer, the end of the print job.
 void PrintFrequencyTable(Machine& m, const FrequencyTableForm& form, const std::function<void()>& readFiles,
                          const SampleTraitMatrix& counts, const SampleTraitMatrix& sides);
 
 // An empty line on the screen, `colour`, clear, the question at (9,4);
-// "y": colour 0,7, clear, true; "n": false (the caller leaves). Other keys
+// "y": colour Dialog, clear, true; "n": false (the caller leaves). Other keys
 // are ignored.
-bool AskComputeDistances(Console& con, Colour colour = {7, 0});
+bool AskComputeDistances(Console& con, Role colour = Role::Dos);
 
 // --- The report-file dialog.
 

@@ -109,4 +109,50 @@ std::vector<float> inputReals(Console& con, int n) {
   });
 }
 
+// --- The dialog step.
+
+namespace {
+
+void locateField(Console& con, const PromptField& f) {
+  UseColour(con, f.fieldRole);
+  con.locate(f.row, f.typeCol > 0 ? f.typeCol : f.fieldCol);
+}
+
+}  // namespace
+
+void DrawPromptField(Console& con, const PromptField& f) {
+  if (!f.prompt.empty()) Put(con, f.row, f.promptCol, f.promptRole, f.prompt);
+  Put(con, f.row, f.fieldCol, f.fieldRole, std::string(static_cast<std::size_t>(f.width), ' '));
+}
+
+std::string TypeText(Console& con, const PromptField& f) {
+  locateField(con, f);
+  return inputText(con);
+}
+
+std::int16_t TypeCount(Console& con, const PromptField& f) {
+  locateField(con, f);
+  return inputCount(con);
+}
+
+float TypeReal(Console& con, const PromptField& f) {
+  locateField(con, f);
+  return inputReal(con);
+}
+
+std::string AskText(Console& con, const PromptField& f) {
+  DrawPromptField(con, f);
+  return TypeText(con, f);
+}
+
+std::int16_t AskCount(Console& con, const PromptField& f) {
+  DrawPromptField(con, f);
+  return TypeCount(con, f);
+}
+
+float AskReal(Console& con, const PromptField& f) {
+  DrawPromptField(con, f);
+  return TypeReal(con, f);
+}
+
 }  // namespace lum

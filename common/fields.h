@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/colours.h"
 #include "common/number_text.h"
 #include "platform/console.h"
 
@@ -29,6 +30,29 @@ float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain);
 // `n` reals on one line separated by commas; text or a wrong number of
 // values asks the whole line again.
 std::vector<float> inputReals(Console& con, int n);
+
+// --- The step of a dialog: a prompt, a field, the value typed in it.
+
+struct PromptField {
+  int row = 0;
+  int promptCol = 4;
+  std::string_view prompt{};  // empty: none (the caller wrote it)
+  Role promptRole = Role::Dialog;
+  int fieldCol = 0;  // the field's blanks
+  int width = 0;
+  int typeCol = 0;  // where typing starts; 0: at fieldCol
+  Role fieldRole = Role::Field;
+};
+// The prompt, then the field's blanks.
+void DrawPromptField(Console& con, const PromptField& f);
+// Typing in the field (its colour, the cursor at typeCol).
+std::string TypeText(Console& con, const PromptField& f);
+std::int16_t TypeCount(Console& con, const PromptField& f);
+float TypeReal(Console& con, const PromptField& f);
+// The whole step: drawn, then typed.
+std::string AskText(Console& con, const PromptField& f);
+std::int16_t AskCount(Console& con, const PromptField& f);
+float AskReal(Console& con, const PromptField& f);
 
 // Shows "Redo from start" under the field at (row, col) and puts the cursor
 // back at the field, its typed text blanked. The message disappears when the

@@ -17,6 +17,9 @@
 
 namespace lum {
 
+// Where a report goes: the F4, F5 and F6 of the output bars.
+enum class OutputTarget { File, Screen, Printer };
+
 class ReportFile : public LineSink {
  public:
   enum class Mode {

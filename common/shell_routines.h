@@ -1,25 +1,20 @@
-// The routines that recur in nearly every program: the package frame, the
-// F1 help page, the printer prompt, the temporary command shell, the melody
-// and the start of the main menu program.
+// The routines that recur in nearly every program: the F1 help page, the
+// printer prompt, the temporary command shell, the melody and the start of
+// the main menu program.
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "common/screen_pieces.h"
 #include "platform/machine.h"
 
 namespace lum {
 
-// The double frame with the package title: top line on row 1, bottom line on
-// row `bottomRow` (22, or 23 in the tall form), sides between; in the
-// current colour.
-void DrawScreenFrame(Console& con, int bottomRow = 22);
-
 // One piece of a help line in its colour.
 struct TextPiece {
-  int fg, bg;
+  Role role;
   std::string_view text;
 };
 // A help line at its position; pieces follow each other on the row.
@@ -36,21 +31,17 @@ struct HelpForm {
   std::function<void()> beforeClear;
   // The slots turned off while the page is shown.
   std::vector<Slot> disable;
-  // Draws the frame (clearing the screen); default: the main menu's form,
-  // the package frame in 15,1 with its prompt on row 22 and "[ H E L P ]".
-  std::function<void()> frame;
+  // The frame, drawn after the screen is cleared.
+  HelpFrameForm frame = MainHelpFrame();
   bool clearAfterKey = false;
   Target returnTo;
 };
 
-// The main menu's frame of a help page: colour 15,1, clear, the package
-// frame, "* Нажмите любую клавишу *" at (22,2), "[ H E L P ]" at (1,68).
-void DrawShellHelpFrame(Console& con);
-
 // Shows a help page, waits for a key, continues at form.returnTo.
 [[noreturn]] void ShowHelpText(Machine& m, const HelpForm& form, const std::vector<HelpLine>& lines);
 
-// The printer prompt; any key that is not armed continues. Leaves colour 0,7.
+// The printer prompt; any key that is not armed continues. Leaves colour
+// Dialog.
 void WaitForPrinter(Console& con);
 
 // The question lines of the shell box (the main menu's by default).
@@ -69,13 +60,5 @@ void PlayJingle(Machine& m);
 
 // Clears the screen (in the current colour) and starts the main menu program.
 [[noreturn]] void ReturnToMainMenu(Machine& m);
-
-// Writes `text` at (row, col) in (fg, bg).
-inline void Put(Console& con, int row, int col, int fg, int bg, std::string_view text) {
-  con.write(row, col, fg, bg, text);
-}
-
-// A box line: left corner, `inner` times the fill, right corner.
-std::string BoxLine(std::string_view left, std::string_view fill, int inner, std::string_view right);
 
 }  // namespace lum

@@ -106,8 +106,9 @@ void writeColumnNumbers(LineSink& out, int populations, int offset) {
 
 }  // namespace
 
-void WriteNeiBlock(LineSink& out, int populations, const std::vector<PairDistances>& pairs, ReportForm form) {
-  out.put(form == ReportForm::File
+void WriteNeiBlock(LineSink& out, int populations, const std::vector<PairDistances>& pairs,
+                   OutputTarget target) {
+  out.put(target == OutputTarget::File
               ? " Cтандаpтные дистанции M.Nei над, показатели сходства - под диагональю"_cp
               : "   Cтандаpтные дистанции M.Nei над, показатели сходства - под диагональю"_cp);
   out.endLine();
@@ -120,7 +121,7 @@ void WriteNeiBlock(LineSink& out, int populations, const std::vector<PairDistanc
 }
 
 void WriteRogersBlock(LineSink& out, const GeneticData& data, const std::vector<PairDistances>& pairs,
-                      ReportForm form) {
+                      OutputTarget target) {
   const int populations = data.populations;
   out.put("                 Дистанции Роджеpса над диагональю"_cp);
   out.endLine();
@@ -132,7 +133,7 @@ void WriteRogersBlock(LineSink& out, const GeneticData& data, const std::vector<
     writeMatrixRow(
         out, i, populations, [&](int a, int b) { return rogersMatrixCell(pairs, a, b); },
         [](int j) { return 10 * j - 4; }, [](int j) { return 10 * j - 6; });
-  out.put(form == ReportForm::File ? "  Расчет пpоведен по "_cp : "     Расчет пpоведен по "_cp);
+  out.put(target == OutputTarget::File ? "  Расчет пpоведен по "_cp : "     Расчет пpоведен по "_cp);
   printPlainInteger(out, data.alleleRowCount());
   out.put(" фенам (аллелям) "_cp);
   printPlainInteger(out, data.loci);
@@ -163,18 +164,15 @@ void GeneticDistanceProgram::RestartGeneticDistanceInput() {
 }
 
 void GeneticDistanceProgram::AskPopulationAndLocusCounts() {
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.cls();
-  DrawScreenFrame(con_, 23);
+  DrawPackageFrame(con_, 23);
   DrawVersionTexts(con_, kVersion30);
-  con_.write(1, 36, 1, 7, cpChar(15) + std::string(" Л У М "_cp) + cpChar(15));
 
   auto ask = [this](int row, std::string_view prompt) -> int {
-    con_.write(row, 4, 1, 7, prompt);
-    con_.write(row, 42, 0, 3, "    ");
-    con_.locate(row, 42);
-    const int value = inputCount(con_);
-    con_.colour(1, 7);
+    const int value = AskCount(
+        con_, {.row = row, .prompt = prompt, .promptRole = Role::Window, .fieldCol = 42, .width = 4});
+    UseColour(con_, Role::Window);
     return value;
   };
   // The tables hold 30 populations and 150 loci; a count past them is
@@ -197,14 +195,12 @@ void GeneticDistanceProgram::EnterLocusFrequencies() {
   for (int locus = 1; locus <= polymorphic; ++locus) {
     con_.cls();
     con_.write(3, 4, "Введите число фенов (аллелей) по пpизнаку"_cp);
-    con_.colour(12, 7);
+    UseColour(con_, Role::Warning);
     printPlainInteger(con_, locus);
-    con_.colour(1, 7);
+    UseColour(con_, Role::Window);
     con_.print(": ");
-    con_.write(3, 52, 0, 3, "    ");
-    con_.locate(3, 52);
-    const int alleles = inputCount(con_);
-    con_.colour(1, 7);
+    const int alleles = AskCount(con_, {.row = 3, .fieldCol = 52, .width = 4});
+    UseColour(con_, Role::Window);
     con_.newline();
     // A count of 0 or less gives the locus no allele row.
     const int rows = std::max(alleles, 0);
@@ -234,11 +230,11 @@ void GeneticDistanceProgram::EnterAlleleFrequencies(int allele, int locus, Allel
         con_.print("       выбоpке "_cp);
         printPlainInteger(con_, population);
         con_.print(":");
-        con_.colour(0, 7);
+        UseColour(con_, Role::Dialog);
         con_.print(" ");
         const float frequency = inputReal(con_);
         con_.newline();
-        con_.colour(1, 7);
+        UseColour(con_, Role::Window);
         if (frequency <= 1) {
           row[population - 1] = frequency;
           break;
@@ -257,19 +253,19 @@ void GeneticDistanceProgram::EnterAlleleFrequencies(int allele, int locus, Allel
 }
 
 void GeneticDistanceProgram::ShowInputDoneAndWaitOutputKey(bool clearFirst) {
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   if (clearFirst) con_.cls();
   OutputBarForm bar;
   bar.label = "   Ваpианты вывода инфоpмации :   "_cp;
   DrawOutputChoiceBar(con_, bar);
-  con_.write(12, 20, 1, 7, "              Ввод закончен!            "_cp);
+  Put(con_, 12, 20, Role::Window, "              Ввод закончен!            "_cp);
   ArmOutputKeys();
   ReadKeyChoices(con_, {}, {kSpaceKey, kEnterKey});
 }
 
 void GeneticDistanceProgram::ArmOutputKeys() {
-  con_.arm(Slot::F5, [this] { ComputeStandardDistances(Output::Screen); });
-  con_.arm(Slot::F6, [this] { ComputeStandardDistances(Output::Printer); });
+  con_.arm(Slot::F5, [this] { ComputeStandardDistances(OutputTarget::Screen); });
+  con_.arm(Slot::F6, [this] { ComputeStandardDistances(OutputTarget::Printer); });
   // F7 ends the program at once and leaves the screen as it is.
   con_.arm(Slot::F7, [this] { m_.endProgram(); });
   con_.arm(Slot::F4, [this] { AskReportFile(); });
@@ -280,22 +276,22 @@ void GeneticDistanceProgram::ComputePairs() {
   pairs_ = computeAllPairs(data_);
 }
 
-void GeneticDistanceProgram::ComputeStandardDistances(Output output) {
+void GeneticDistanceProgram::ComputeStandardDistances(OutputTarget output) {
   con_.cls();
-  con_.write(12, 33, 31, 1, " Подождите немного! "_cp);
-  con_.colour(1, 7);
+  Put(con_, 12, 33, Role::BlinkingBlue, " Подождите немного! "_cp);
+  UseColour(con_, Role::Window);
   ComputePairs();
-  if (output == Output::Printer) PrintReport();
+  if (output == OutputTarget::Printer) PrintReport();
   ShowScreenReport();
 }
 
 void GeneticDistanceProgram::ShowScreenReport() {
   WholeLines screen(con_);
   con_.cls();
-  WriteNeiBlock(screen, data_.populations, pairs_, ReportForm::ScreenOrPrinter);
+  WriteNeiBlock(screen, data_.populations, pairs_, OutputTarget::Screen);
   con_.waitAnyKey();
   con_.cls();
-  WriteRogersBlock(screen, data_, pairs_, ReportForm::ScreenOrPrinter);
+  WriteRogersBlock(screen, data_, pairs_, OutputTarget::Screen);
   con_.waitAnyKey();
   con_.cls();
   m_.startProgram("mmdiv.ovx");
@@ -306,8 +302,8 @@ void GeneticDistanceProgram::PrintReport() {
   WaitForPrinter(con_);
   PaperRows rows(m_.printer());
   WholeLines paper(rows);
-  WriteNeiBlock(paper, data_.populations, pairs_, ReportForm::ScreenOrPrinter);
-  WriteRogersBlock(paper, data_, pairs_, ReportForm::ScreenOrPrinter);
+  WriteNeiBlock(paper, data_.populations, pairs_, OutputTarget::Printer);
+  WriteRogersBlock(paper, data_, pairs_, OutputTarget::Printer);
   m_.printer().finish();
   con_.goTo([this] { RestartGeneticDistanceInput(); });
 }
@@ -328,11 +324,11 @@ void GeneticDistanceProgram::WriteFileReport() {
   form.nameRow = 14;
   AskReportFileName(con_, file, form);
   WriteReportHead(file, HeadForm::A, m_.clock());
-  WriteNeiBlock(file, data_.populations, pairs_, ReportForm::File);
+  WriteNeiBlock(file, data_.populations, pairs_, OutputTarget::File);
   con_.cls();
-  WriteRogersBlock(file, data_, pairs_, ReportForm::File);
+  WriteRogersBlock(file, data_, pairs_, OutputTarget::File);
   file.close();
-  con_.colour(7, 0);
+  UseColour(con_, Role::Dos);
   con_.cls();
   m_.startProgram("mmdiv.ovx");
 }

@@ -6,25 +6,24 @@
 
 #include <vector>
 
+#include "common/report_file.h"
 #include "gendist_compute.h"
 #include "platform/line_sink.h"
 #include "platform/machine.h"
 
 namespace lum::gendist {
 
-// Where a report goes. The screen and the printer share their texts; the
-// file has its own titles.
-enum class ReportForm { ScreenOrPrinter, File };
-
 // The Nei block: title, column numbers, one row per population (distance
 // above the diagonal, identity below it), each value rounded to three
-// decimals. `pairs` from computeAllPairs.
-void WriteNeiBlock(LineSink& out, int populations, const std::vector<PairDistances>& pairs, ReportForm form);
+// decimals. `pairs` from computeAllPairs. The screen and the printer share
+// their texts; the file has its own titles.
+void WriteNeiBlock(LineSink& out, int populations, const std::vector<PairDistances>& pairs,
+                   OutputTarget target);
 // The Rogers block: titles, column numbers, one row per population
 // (distance above, similarity below), then the count of allele rows, loci
 // and monomorphic loci.
 void WriteRogersBlock(LineSink& out, const GeneticData& data, const std::vector<PairDistances>& pairs,
-                      ReportForm form);
+                      OutputTarget target);
 
 // The program. Its methods are its screens; each continues at the next
 // through the machine's run loop.
@@ -38,8 +37,6 @@ class GeneticDistanceProgram {
   void RestartGeneticDistanceInput();
 
  private:
-  enum class Output { Screen, Printer };
-
   void ResetData();
   // The tall frame and the numbers of populations, loci and monomorphic loci.
   void AskPopulationAndLocusCounts();
@@ -53,7 +50,7 @@ class GeneticDistanceProgram {
   // The monomorphic rows (once per data set) and every pair; a pair that is
   // undefined fails here, before any report line is written.
   void ComputePairs();
-  [[noreturn]] void ComputeStandardDistances(Output output);
+  [[noreturn]] void ComputeStandardDistances(OutputTarget output);
   [[noreturn]] void ShowScreenReport();
   [[noreturn]] void PrintReport();
   [[noreturn]] void AskReportFile();

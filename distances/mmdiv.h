@@ -20,10 +20,6 @@ class Mmdiv {
  public:
   explicit Mmdiv(Machine& m);
 
-  // The program's entry: runs it from its menu until it ends or starts
-  // another program.
-  void StartProgram();
-
   // The program menu and its help page.
   [[noreturn]] void ShowBlockMenu();
   [[noreturn]] void ResetBlockMenu();
@@ -55,8 +51,7 @@ class Mmdiv {
   [[noreturn]] void ExitToDos();
 
   // The report bodies, one per kind of sink (public for the tests).
-  enum class Paper { Printer, File };
-  void WritePairBlocks(LineSink& out, Paper paper);
+  void WritePairBlocks(LineSink& out, OutputTarget paper);
   void WriteFrequencyTable(LineSink& out);
 
   const mmd::TransformedData& data() const { return data_; }
@@ -70,9 +65,9 @@ class Mmdiv {
   std::string_view methodLine() const;
 
   // The paper reports' pieces.
-  void PrintPairHeader(LineSink& out, Paper paper, int first, int second);
+  void PrintPairHeader(LineSink& out, OutputTarget paper, int first, int second);
   void PrintTraitDistance(LineSink& out, const mmd::TraitDistance& trait);
-  void PrintPairSummary(LineSink& out, Paper paper, const mmd::PairSummary& summary);
+  void PrintPairSummary(LineSink& out, OutputTarget paper, const mmd::PairSummary& summary);
   // The screen report's pieces.
   void ShowReportHead();
   void ShowPairHeader(int first, int second);
@@ -86,5 +81,9 @@ class Mmdiv {
   SampleTraitMatrix association_;
   mmd::TransformedData data_;
 };
+
+// The program's entry: runs it from its menu until it ends or starts
+// another program.
+void RunMmdiv(Machine& m);
 
 }  // namespace lum

@@ -1,5 +1,3 @@
 #include "mmdiv.h"
 
-int main() {
-  return lum::runOnTerminal("MMDIV", [](lum::Machine& m) { lum::Mmdiv(m).StartProgram(); });
-}
+int main() { return lum::runOnTerminal("MMDIV", lum::RunMmdiv); }

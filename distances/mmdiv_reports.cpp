@@ -35,8 +35,8 @@ std::string_view Mmdiv::methodLine() const {
 
 // --- Printer and file.
 
-void Mmdiv::PrintPairHeader(LineSink& out, Paper paper, int first, int second) {
-  if (paper == Paper::Printer) {
+void Mmdiv::PrintPairHeader(LineSink& out, OutputTarget paper, int first, int second) {
+  if (paper == OutputTarget::Printer) {
     line(out, "      ________________________________________________");
     out.put("      Выбоpка"_cp);
     printPlainInteger(out, first);
@@ -68,8 +68,8 @@ void Mmdiv::PrintTraitDistance(LineSink& out, const mmd::TraitDistance& trait) {
   out.endLine();
 }
 
-void Mmdiv::PrintPairSummary(LineSink& out, Paper paper, const mmd::PairSummary& summary) {
-  const bool printer = paper == Paper::Printer;
+void Mmdiv::PrintPairSummary(LineSink& out, OutputTarget paper, const mmd::PairSummary& summary) {
+  const bool printer = paper == OutputTarget::Printer;
   out.endLine();
   out.put("       СРЕДНЯЯ МЕРA ДИВЕРГЕНЦИИ  MMD = "_cp);
   printPlain(out, summary.mmd);
@@ -85,7 +85,7 @@ void Mmdiv::PrintPairSummary(LineSink& out, Paper paper, const mmd::PairSummary&
   out.endLine();
 }
 
-void Mmdiv::WritePairBlocks(LineSink& out, Paper paper) {
+void Mmdiv::WritePairBlocks(LineSink& out, OutputTarget paper) {
   for (const auto& [first, second] : mmd::pairOrder(data_.samples())) {
     PrintPairHeader(out, paper, first, second);
     mmd::PairSums sums(first, second);
@@ -150,10 +150,10 @@ void Mmdiv::LoopPrinterSamples() {
   printer.endLine();
   line(printer, "          ФЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ПОПУЛЯЦИЯМИ"_cp);
   line(printer, methodLine());
-  WritePairBlocks(printer, Paper::Printer);
+  WritePairBlocks(printer, OutputTarget::Printer);
   line(printer, "      ________________________________________________");
   printer.finish();
-  con_.colour(7, 0);
+  UseColour(con_, Role::Dos);
   ReturnToMainMenu(m_);
 }
 
@@ -162,10 +162,10 @@ void Mmdiv::AskOutputFile() {
   lum::AskOutputFile(m_, file, FullOutputFileForm([this] { ResetBlockMenu(); }));
   line(file, "            ФЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ПОПУЛЯЦИЯМИ"_cp);
   line(file, methodLine());
-  WritePairBlocks(file, Paper::File);
+  WritePairBlocks(file, OutputTarget::File);
   WriteFrequencyTable(file);
   file.close();
-  con_.colour(7, 0);
+  UseColour(con_, Role::Dos);
   ReturnToMainMenu(m_);
 }
 
@@ -216,13 +216,13 @@ void Mmdiv::ShowPairSummary(const mmd::PairSummary& summary) {
 }
 
 void Mmdiv::ShowScreenReport() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   ShowReportHead();
   for (const auto& [first, second] : mmd::pairOrder(data_.samples())) {
     const int i = first, j = second;
     ShowPairHeader(i, j);
     // A page holds 16 trait lines, on rows 6 to 21.
-    ReportPager pager(con_, 16, PagePause{kMorePrompt, Colour{4, 7}, [this, i, j] { ShowPairHeader(i, j); }});
+    ReportPager pager(con_, 16, PagePause{kMorePrompt, Role::More, [this, i, j] { ShowPairHeader(i, j); }});
     mmd::PairSums sums(first, second);
     for (int t = 1; t <= data_.traits(); ++t) {
       const mmd::TraitDistance trait = mmd::computeTraitDistance(data_, first, second, t);
@@ -231,9 +231,9 @@ void Mmdiv::ShowScreenReport() {
     }
     ShowPairSummary(sums.summary());
     pager.reset();
-    Put(con_, con_.screen().row(), 1, 1, 7, "                  Нажмите любую клавишу"_cp);
+    Put(con_, con_.screen().row(), 1, Role::Window, "                  Нажмите любую клавишу"_cp);
     con_.newline();
-    con_.colour(0, 7);
+    UseColour(con_, Role::Dialog);
     con_.waitAnyKey();
     if (first != data_.samples() - 1) ShowReportHead();
   }

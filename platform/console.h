@@ -53,11 +53,6 @@ class Console : public LineSink {
     locate(row, col);
     print(cp866);
   }
-  // Text at (row, col) in a colour.
-  void write(int row, int col, int fg, int bg, std::string_view cp866) {
-    colour(fg, bg);
-    write(row, col, cp866);
-  }
   // Text at (row, col), then a line end (which scrolls on rows 24 and 25).
   void writeLine(int row, int col, std::string_view cp866) {
     write(row, col, cp866);
@@ -86,7 +81,6 @@ class Console : public LineSink {
   void enable(Slot slot);
   // Turns the slot off; the target is kept.
   void disable(Slot slot);
-  void disarm(Slot slot) { disable(slot); }
   // The reset of a program's data: every slot off, every target forgotten.
   void resetSlots();
   // Every slot untouched again, its key an ordinary key (the failure

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/fields.h"
+#include "common/key_choices.h"
 #include "common/matrix.h"
 #include "common/print.h"
-#include "common/program_screens.h"
 #include "common/shell_routines.h"
 #include "file_service.h"
 #include "platform/cp866.h"
@@ -71,25 +71,19 @@ class DataFileWriter {
 void ShowTypedValues(Console& con, const std::string& name, int samples, int traits,
                      const std::vector<std::int16_t>& values) {
   con.cls();
-  DrawScreenFrame(con, 23);
-  con.colour(0, 3);
-  con.write(3, 20, BoxLine("╔"_cp, "═"_cp, 39, "╗"_cp));
-  con.write(4, 20, BoxLine("║"_cp, " ", 39, "║"_cp));
-  con.write(5, 20, BoxLine("╚"_cp, "═"_cp, 39, "╝"_cp));
-  Put(con, 4, 61, 1, 0, " ");
-  Put(con, 5, 61, 1, 0, " ");
-  Put(con, 6, 22, 1, 0, std::string(40, ' '));
-  Put(con, 3, 32, 0, 3, " П Р О В Е Р К A"_cp);
+  DrawPackageFrame(con, 23);
+  DrawShadowBox(con, {.top = 3, .left = 20, .inner = 39, .height = 1, .box = Role::TextBox});
+  Put(con, 3, 32, Role::TextBox, " П Р О В Е Р К A"_cp);
   con.write(4, 21, "Файл называется:  "_cp);
-  Put(con, con.screen().row(), con.screen().column(), 1, 7, name);
-  Put(con, 23, 22, 1, 7, "Для пpодолжения нажмите любую клавишу"_cp);
+  Put(con, con.screen().row(), con.screen().column(), Role::Window, name);
+  Put(con, 23, 22, Role::Window, "Для пpодолжения нажмите любую клавишу"_cp);
   con.waitAnyKey();
 
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
   con.println(std::string("                        М A С С И В : "_cp) + name);
   con.newline();
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
   std::size_t k = 0;
   for (int i = 1; i <= samples; ++i) {
     con.print("  Выбоpка "_cp);
@@ -104,49 +98,35 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
 
 [[noreturn]] void CreateDataFile(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
-  con.colour(7, 1);
+  UseColour(con, Role::Blue);
   con.cls();
   con.write(2, 1, std::string(27, ' '));
-  Put(con, 2, 28, 1, 7, " ВВОД ИНФОРМAЦИИ В ФAЙЛ "_cp);
-  con.colour(7, 1);
-  con.write(5, 35, "╔═══════╗"_cp);
-  con.write(6, 35, "║       ║"_cp);
-  con.write(7, 35, "╚═══════╝"_cp);
-  Put(con, 6, 44, 1, 0, " ");
-  Put(con, 7, 44, 1, 0, " ");
-  Put(con, 8, 36, 1, 0, std::string(9, ' '));
-  Put(con, 6, 37, 0, 7, "(Y/N)");
-  // Any other key goes on.
-  const Key answer = con.readKey();
-  if (answer.is('n') || answer.is('N') || answer.isEsc()) con.goTo(routes.mainScreen);
+  Put(con, 2, 28, Role::Window, " ВВОД ИНФОРМAЦИИ В ФAЙЛ "_cp);
+  DrawShadowBox(con,
+                {.top = 5, .left = 35, .inner = 7, .height = 1, .box = Role::Blue, .bottomShadowFrom = 1});
+  Put(con, 6, 37, Role::Dialog, "(Y/N)");
+  if (!AskYesNo(con, AnyKeyButNoAnswers())) con.goTo(routes.mainScreen);
 
   con.cls();
-  DrawScreenFrame(con, 23);
-  con.write(1, 3, cpChar(4) + "Version 3.0" + cpChar(4));
-  con.write(1, 75, "1995");
-  con.write(3, 4, "Введите имя файла: "_cp);
-  Put(con, 3, 23, 0, 3, std::string(19, ' '));
-  con.locate(3, 24);
-  const std::string name = inputText(con);
-  Put(con, 5, 4, 0, 7, "Введите число выбоpок: "_cp);
-  Put(con, 5, 28, 0, 3, std::string(4, ' '));
-  con.locate(5, 29);
-  const int samples = inputCount(con);
-  Put(con, 7, 4, 0, 7, "Введите число пpизнаков: "_cp);
-  Put(con, 7, 30, 0, 3, std::string(4, ' '));
-  con.locate(7, 31);
-  const int traits = inputCount(con);
+  DrawPackageFrame(con, 23);
+  DrawVersionTexts(con, kVersion30, 3, Role::Dialog);
+  const std::string name = AskText(
+      con, {.row = 3, .prompt = "Введите имя файла: "_cp, .fieldCol = 23, .width = 19, .typeCol = 24});
+  const int samples = AskCount(
+      con, {.row = 5, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29});
+  const int traits = AskCount(
+      con, {.row = 7, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 30, .width = 4, .typeCol = 31});
 
   // From here on no key leads away from the entry.
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
   for (Slot s :
        {Slot::Up, Slot::Down, Slot::Left, Slot::Right, Slot::F1, Slot::F2, Slot::F3, Slot::F4, Slot::F7})
-    con.disarm(s);
+    con.disable(s);
   con.println("             Введите массив поочеpедно по пpизнакам каждой выбоpки"_cp);
   con.println("             После каждого числа <<ENTER>>. Испpавление после нажа-"_cp);
   con.println("             тия Enter возможно только в любом текстовом pедактоpе!"_cp);
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
 
   // No table has a negative count; the file is not created then.
   if (samples < 0 || traits < 0)

@@ -4,9 +4,9 @@
 #include "file_service.h"
 
 #include "common/fields.h"
+#include "common/key_choices.h"
 #include "common/matrix.h"
 #include "common/print.h"
-#include "common/program_screens.h"
 #include "common/report_head.h"
 #include "common/shell_routines.h"
 #include "platform/cp866.h"
@@ -48,37 +48,19 @@ void AskLowerYesNo(Console& con, const FileServiceRoutes& routes) {
 
 // The rename and delete question box: white on blue, rows 11 to 13.
 void DrawQuestionBox(Console& con, std::string_view question) {
-  con.colour(15, 1);
+  UseColour(con, Role::Panel);
   con.write(11, 21, BoxLine("╔"_cp, "═"_cp, 41, "╗"_cp));
   con.write(12, 21, question);
   con.write(13, 21, BoxLine("╚"_cp, "═"_cp, 41, "╝"_cp));
-}
-
-// An input field: `width` blanks in colour 0,3 at (row, col).
-void DrawField(Console& con, int row, int col, int width) {
-  Put(con, row, col, 0, 3, std::string(width, ' '));
-}
-
-// Typed text at (row, col) in the field colour.
-std::string TypeAt(Console& con, int row, int col) {
-  con.colour(0, 3);
-  con.locate(row, col);
-  return inputText(con);
-}
-
-std::int16_t TypeCountAt(Console& con, int row, int col) {
-  con.colour(0, 3);
-  con.locate(row, col);
-  return inputCount(con);
 }
 
 [[noreturn]] void ShowDataFileOnScreen(Machine& m, const FileServiceRoutes& routes, const std::string& name,
                                        int samples, int traits) {
   Console& con = m.console();
   con.cls();
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.writeLine(1, 29, std::string(" М A С С И В : "_cp) + name);
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
   MatrixFileReader file(name);
   // Made after the file is opened: a missing file is reported before counts
   // no table can have.
@@ -178,7 +160,7 @@ void WriteDirectoryListing(Console& con) {
 
 void ListDirectory(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
   WriteDirectoryListing(con);
   con.newline();
@@ -189,81 +171,81 @@ void ListDirectory(Machine& m, const FileServiceRoutes& routes) {
 
 void CheckDataFileDialog(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
-  DrawScreenFrame(con, 22);
-  con.write(3, 4, "Введите имя файла: "_cp);
-  DrawField(con, 3, 23, 15);
-  const std::string name = TypeAt(con, 3, 23);
-  Put(con, 5, 4, 1, 7, "Введите число выбоpок:   "_cp);
-  DrawField(con, 5, 29, 3);
-  const int samples = TypeCountAt(con, 5, 30);
-  Put(con, 7, 4, 1, 7, "Введите число пpизнаков: "_cp);
-  DrawField(con, 7, 29, 3);
-  const int traits = TypeCountAt(con, 7, 30);
+  DrawPackageFrame(con);
+  const std::string name = AskText(con, {.row = 3,
+                                         .prompt = "Введите имя файла: "_cp,
+                                         .promptRole = Role::Window,
+                                         .fieldCol = 23,
+                                         .width = 15});
+  const int samples = AskCount(con, {.row = 5,
+                                     .prompt = "Введите число выбоpок:   "_cp,
+                                     .promptRole = Role::Window,
+                                     .fieldCol = 29,
+                                     .width = 3,
+                                     .typeCol = 30});
+  const int traits = AskCount(con, {.row = 7,
+                                    .prompt = "Введите число пpизнаков: "_cp,
+                                    .promptRole = Role::Window,
+                                    .fieldCol = 29,
+                                    .width = 3,
+                                    .typeCol = 30});
 
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
-  DrawScreenFrame(con, 22);
-  con.colour(0, 3);
-  con.write(3, 19, BoxLine("╔"_cp, "═"_cp, 39, "╗"_cp));
-  con.write(4, 19, BoxLine("║"_cp, " ", 39, "║"_cp));
-  Put(con, 4, 60, 1, 0, " ");
-  Put(con, 5, 19, 0, 3, BoxLine("╚"_cp, "═"_cp, 39, "╝"_cp));
-  Put(con, 5, 60, 7, 0, " ");
-  Put(con, 6, 21, 7, 0, "    [Esc] - Возвpат в меню              "_cp);
-  Put(con, 3, 30, 0, 3, "* П Р О В Е Р К A *"_cp);
+  DrawPackageFrame(con);
+  // The box's shadow under it is the Esc line.
+  DrawShadowBox(con, {.top = 3, .left = 19, .inner = 39, .height = 1, .box = Role::TextBox});
+  Put(con, 5, 60, Role::Dos, " ");
+  Put(con, 6, 21, Role::Dos, "    [Esc] - Возвpат в меню              "_cp);
+  Put(con, 3, 30, Role::TextBox, "* П Р О В Е Р К A *"_cp);
   con.write(4, 20, "Файл называется:  "_cp);
-  Put(con, con.screen().row(), con.screen().column(), 1, 7, name);
+  Put(con, con.screen().row(), con.screen().column(), Role::Window, name);
 
-  Put(con, 23, 46, 12, 7, "F5");
-  Put(con, 23, 49, 7, 1, "ЭКРAН"_cp);
-  Put(con, 23, 55, 12, 7, "F6");
-  Put(con, 23, 57, 7, 1, "ПРИНТЕР"_cp);
-  Put(con, 23, 66, 12, 7, "F7");
-  Put(con, 23, 68, 7, 1, " ВЫХОД"_cp);
-  Put(con, 23, 72, 23, 1, cpChar(1));
-  Put(con, 23, 3, 0, 7, "              Ваpианты вывода инфоpмации :"_cp);
+  const std::vector<KeyItem> outputs = StandardOutputKeyItems();
+  DrawKeyBar(con, {.items = {outputs.begin() + 1, outputs.end()}, .markCol = kExitMarkCol});
+  Put(con, 23, 3, Role::Dialog, "              Ваpианты вывода инфоpмации :"_cp);
 
-  con.disarm(Slot::F1);
-  con.disarm(Slot::F2);
-  con.disarm(Slot::F3);
+  con.disable(Slot::F1);
+  con.disable(Slot::F2);
+  con.disable(Slot::F3);
   con.arm(Slot::F7, routes.farewell);
   con.arm(Slot::F5,
           [&m, routes, name, samples, traits] { ShowDataFileOnScreen(m, routes, name, samples, traits); });
   con.arm(Slot::F6, [&m, routes, name, samples, traits] { PrintDataFile(m, routes, name, samples, traits); });
-  for (;;) {
-    if (con.readKey().isEsc()) con.goTo(routes.mainScreen);
-  }
+  ReadKeyChoices(con, {{{kEscKey}, routes.mainScreen}});
 }
 
 void MoveFileDialog(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
-  con.colour(0, 3);
-  con.write(3, 19, BoxLine("╔"_cp, "═"_cp, 39, "╗"_cp));
-  con.write(4, 19, BoxLine("║"_cp, " ", 39, "║"_cp));
-  Put(con, 4, 60, 1, 0, " ");
-  Put(con, 5, 19, 0, 3, BoxLine("╚"_cp, "═"_cp, 39, "╝"_cp));
-  Put(con, 5, 60, 1, 0, " ");
-  Put(con, 6, 21, 1, 0, std::string(40, ' '));
-  Put(con, 4, 25, 15, 0, "    ПЕРЕДВИНУТЬ ФAЙЛ?(Y/N)    "_cp);
+  DrawShadowBox(con, {.top = 3, .left = 19, .inner = 39, .height = 1, .box = Role::TextBox});
+  Put(con, 4, 25, Role::Question, "    ПЕРЕДВИНУТЬ ФAЙЛ?(Y/N)    "_cp);
   AskLowerYesNo(con, routes);
 
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
-  DrawScreenFrame(con, 22);
-  con.write(4, 4, "Введите имя файла: "_cp);
-  DrawField(con, 4, 23, 18);
-  Put(con, 4, 1, 1, 7, "║"_cp);
-  const std::string name = TypeAt(con, 4, 24);
-  Put(con, 6, 4, 1, 7, "Введите путь пepeноса и в конце имя файла"_cp);
-  con.write(7, 4, "PATH:  ");
-  DrawField(con, 7, con.screen().column(), 39);
-  const std::string target = TypeAt(con, 7, 13);
+  DrawPackageFrame(con);
+  const PromptField nameField{.row = 4,
+                              .prompt = "Введите имя файла: "_cp,
+                              .promptRole = Role::Window,
+                              .fieldCol = 23,
+                              .width = 18,
+                              .typeCol = 24};
+  DrawPromptField(con, nameField);
+  Put(con, 4, 1, Role::Window, "║"_cp);
+  const std::string name = TypeText(con, nameField);
+  Put(con, 6, 4, Role::Window, "Введите путь пepeноса и в конце имя файла"_cp);
+  const std::string target = AskText(con, {.row = 7,
+                                           .prompt = "PATH:  ",
+                                           .promptRole = Role::Window,
+                                           .fieldCol = 11,
+                                           .width = 39,
+                                           .typeCol = 13});
 
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   renameNoReplace(name, target);
   con.write(19, 4, std::string("    Файл "_cp) + name + std::string(" пеpенесен в "_cp) + target);
   con.write(23, 1, "    Для пpодолжения нажмите любую клавишу"_cp);
@@ -274,22 +256,20 @@ void MoveFileDialog(Machine& m, const FileServiceRoutes& routes) {
 
 void RenameFileDialog(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
   DrawQuestionBox(con, "║     ХОТИТЕ ИЗМЕНИТЬ ИМЯ ФAЙЛA?(Y/N)     ║"_cp);
   AskLowerYesNo(con, routes);
 
-  con.colour(0, 7);
+  UseColour(con, Role::Dialog);
   con.cls();
-  DrawScreenFrame(con, 22);
-  con.write(3, 4, "Введите имя исходного файла: "_cp);
-  DrawField(con, 3, 33, 19);
-  const std::string from = TypeAt(con, 3, 33);
-  Put(con, 5, 4, 0, 7, "Введите новое имя файла:  "_cp);
-  DrawField(con, 5, 30, 19);
-  const std::string to = TypeAt(con, 5, 30);
+  DrawPackageFrame(con);
+  const std::string from =
+      AskText(con, {.row = 3, .prompt = "Введите имя исходного файла: "_cp, .fieldCol = 33, .width = 19});
+  const std::string to =
+      AskText(con, {.row = 5, .prompt = "Введите новое имя файла:  "_cp, .fieldCol = 30, .width = 19});
 
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
   renameNoReplace(from, to);
   WriteDirectoryListing(con);
@@ -304,19 +284,22 @@ void RenameFileDialog(Machine& m, const FileServiceRoutes& routes) {
 
 void DeleteFileDialog(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
   DrawQuestionBox(con, "║       ВЫ ХОТИТЕ УДAЛИТЬ ФАЙЛ ? (Y/N)    ║"_cp);
   if (!AskYesNo(con, EitherCaseAnswers(false))) con.goTo(routes.mainScreen);
 
-  con.colour(1, 7);
+  UseColour(con, Role::Window);
   con.cls();
-  DrawScreenFrame(con, 22);
-  con.write(4, 7, "Введите имя удаляемого файла:  "_cp);
-  DrawField(con, 4, 38, 19);
-  const std::string name = TypeAt(con, 4, 38);
+  DrawPackageFrame(con);
+  const std::string name = AskText(con, {.row = 4,
+                                         .promptCol = 7,
+                                         .prompt = "Введите имя удаляемого файла:  "_cp,
+                                         .promptRole = Role::Window,
+                                         .fieldCol = 38,
+                                         .width = 19});
 
-  con.colour(12, 7);
+  UseColour(con, Role::Warning);
   deleteMatching(name);
   con.newline();
   con.beep();
@@ -325,7 +308,7 @@ void DeleteFileDialog(Machine& m, const FileServiceRoutes& routes) {
   con.newline();
   con.newline();
   con.write(9, 6, "Файл удален! Пpодолжать удаление?"_cp);
-  Put(con, 9, 40, 0, 3, "(N/Y)");
+  Put(con, 9, 40, Role::Field, "(N/Y)");
   if (AskYesNo(con, LowerCaseAnswers())) con.goTo([&m, routes] { DeleteFileDialog(m, routes); });
   con.goTo(routes.mainScreen);
 }

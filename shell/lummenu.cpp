@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/key_choices.h"
 #include "common/shell_routines.h"
 #include "platform/cp866.h"
 #include "shell/file_service.h"
@@ -23,53 +24,53 @@ struct MenuItemText {
 };
 
 struct MenuLayout {
-  int left;  // the box's left column; 29 columns wide, shadow to the right
-  int labelCol;
-  std::string_view label;
-  int titleCol;
-  int titleFg;
-  std::string_view title;
-  int arrowCol;
-  int openingItem;  // the item lit when the menu opens
+  int left = 0;      // the box's left column; 29 columns wide, shadow to the right
+  int labelCol = 0;  // the menu's label on the key bar
+  std::string_view label{};
+  int titleCol = 0;  // the title on the box's top line, in titleRole
+  Role titleRole = Role::Accent;
+  std::string_view title{};
+  int arrowCol = 0;     // the arrow under the box, in titleRole
+  int openingItem = 1;  // the item lit when the menu opens
   // Whether every lit-item state takes its own digit (MENU: item 1 only).
-  bool digitOnEveryItem;
-  std::vector<MenuItemText> items;
+  bool digitOnEveryItem = true;
+  std::vector<MenuItemText> items{};
 };
 
 const MenuLayout& mainMenuLayout() {
-  static const MenuLayout l{8,
-                            kMenuLabelCol,
-                            " MЕНЮ "_cp,
-                            18,
-                            14,
-                            " M Е Н Ю "_cp,
-                            21,
-                            1,
-                            false,
-                            {{8, 9, " 1 - РACЧЕТ ДИСТAНЦИЙ      "_cp, {}},
-                             {10, 9, " 2 - ПОКAЗAТЕЛИ СХОДСТВA   "_cp, {}},
-                             {12, 9, " 3 - CTATИСТИЧЕСКИЕ ТЕСТЫ  "_cp, {}},
-                             {14, 9, " 4-ФЛУКТУИРУЮЩAЯ AСИММЕТРИЯ"_cp, {}},
-                             {16, 9, " 5 - ДИСПЕРСИОННЫЙ AHAЛИЗ  "_cp, {}}}};
+  static const MenuLayout l{.left = 8,
+                            .labelCol = kMenuLabelCol,
+                            .label = " MЕНЮ "_cp,
+                            .titleCol = 18,
+                            .titleRole = Role::Highlight,
+                            .title = " M Е Н Ю "_cp,
+                            .arrowCol = 21,
+                            .openingItem = 1,
+                            .digitOnEveryItem = false,
+                            .items = {{8, 9, " 1 - РACЧЕТ ДИСТAНЦИЙ      "_cp, {}},
+                                      {10, 9, " 2 - ПОКAЗAТЕЛИ СХОДСТВA   "_cp, {}},
+                                      {12, 9, " 3 - CTATИСТИЧЕСКИЕ ТЕСТЫ  "_cp, {}},
+                                      {14, 9, " 4-ФЛУКТУИРУЮЩAЯ AСИММЕТРИЯ"_cp, {}},
+                                      {16, 9, " 5 - ДИСПЕРСИОННЫЙ AHAЛИЗ  "_cp, {}}}};
   return l;
 }
 
 const MenuLayout& fileMenuLayout() {
-  static const MenuLayout l{18,
-                            kFileLabelCol,
-                            " ФAЙЛ "_cp,
-                            28,
-                            11,
-                            " Ф A Й Л "_cp,
-                            31,
-                            1,
-                            true,
-                            {{8, 19, "   1 - Н A Й Т И (DIR)     "_cp, {}},
-                             {10, 19, "   2 -ПPОBEPИТЬ(VIEW/PRINT)"_cp, {}},
-                             {12, 19, "   3 - CОЗДATЬ (CREATE)    "_cp, {}},
-                             {14, 19, "   4 - ПЕРЕМЕСТИТЬ (REMOVE)"_cp, {}},
-                             {16, 19, "   5 -ПЕРЕИМЕНОВAТЬ(RENAME)"_cp, {}},
-                             {18, 19, "   6 - УДAЛИТЬ (DELETE)    "_cp, {}}}};
+  static const MenuLayout l{.left = 18,
+                            .labelCol = kFileLabelCol,
+                            .label = " ФAЙЛ "_cp,
+                            .titleCol = 28,
+                            .titleRole = Role::Accent,
+                            .title = " Ф A Й Л "_cp,
+                            .arrowCol = 31,
+                            .openingItem = 1,
+                            .digitOnEveryItem = true,
+                            .items = {{8, 19, "   1 - Н A Й Т И (DIR)     "_cp, {}},
+                                      {10, 19, "   2 -ПPОBEPИТЬ(VIEW/PRINT)"_cp, {}},
+                                      {12, 19, "   3 - CОЗДATЬ (CREATE)    "_cp, {}},
+                                      {14, 19, "   4 - ПЕРЕМЕСТИТЬ (REMOVE)"_cp, {}},
+                                      {16, 19, "   5 -ПЕРЕИМЕНОВAТЬ(RENAME)"_cp, {}},
+                                      {18, 19, "   6 - УДAЛИТЬ (DELETE)    "_cp, {}}}};
   return l;
 }
 
@@ -82,57 +83,85 @@ constexpr std::array<std::string_view, 5> kFileOpeningTexts = {
 const MenuLayout& serviceMenuLayout() {
   static const std::string calculator =
       std::string(" 3 - КAЛЬКУЛЯТОР "_cp) + cpChar(16) + std::string("NUMERIKA"_cp) + cpChar(17);
-  static const MenuLayout l{28,
-                            kServiceLabelCol,
-                            "CЕРВИС"_cp,
-                            36,
-                            11,
-                            " С Е Р В И С "_cp,
-                            41,
-                            3,
-                            true,
-                            {{8, 29, " 1 - ДATA И ТЕКУЩЕЕ ВРЕМЯ ?"_cp, {}},
-                             {10, 29, " 2 - CОВЕТЫ НAЧИНAЮЩЕМУ    "_cp, "         ФЕНЕТИКУ          "_cp},
-                             {12, 29, calculator, {}},
-                             {14, 29, " 4-БИБЛИОГРAФИЯ ПО ФЕНЕТИКЕ"_cp, {}},
-                             {16, 29, " 5 - ПУСК НУЖНОЙ ПPОГРAММЫ "_cp, "     В DOS И ВОЗВРAТ В ЛУМ "_cp}}};
+  static const MenuLayout l{
+      .left = 28,
+      .labelCol = kServiceLabelCol,
+      .label = "CЕРВИС"_cp,
+      .titleCol = 36,
+      .titleRole = Role::Accent,
+      .title = " С Е Р В И С "_cp,
+      .arrowCol = 41,
+      .openingItem = 3,
+      .digitOnEveryItem = true,
+      .items = {{8, 29, " 1 - ДATA И ТЕКУЩЕЕ ВРЕМЯ ?"_cp, {}},
+                {10, 29, " 2 - CОВЕТЫ НAЧИНAЮЩЕМУ    "_cp, "         ФЕНЕТИКУ          "_cp},
+                {12, 29, calculator, {}},
+                {14, 29, " 4-БИБЛИОГРAФИЯ ПО ФЕНЕТИКЕ"_cp, {}},
+                {16, 29, " 5 - ПУСК НУЖНОЙ ПPОГРAММЫ "_cp, "     В DOS И ВОЗВРAТ В ЛУМ "_cp}}};
   return l;
 }
 
 const std::vector<HelpLine>& mainHelpLines() {
   static const std::vector<HelpLine> lines = {
-      {2, 3, {{7, 1, "Работа с пакетом пpикладных пpогpамм ЛУМ осуществляется чеpез блоки:"_cp}}},
+      {2, 3, {{Role::Blue, "Работа с пакетом пpикладных пpогpамм ЛУМ осуществляется чеpез блоки:"_cp}}},
       {3,
        4,
-       {{15, 1, " Главное МЕНЮ, ФAЙЛ и СЕРВИС."_cp},
-        {7, 1, " Нажмите клавишу [F2] для входа в Главное МЕНЮ."_cp}}},
-      {4, 3, {{7, 1, "Обычно для pасчетов нужно заpанее ввести 3 файла. Пеpвый (файл-числителей)  "_cp}}},
-      {5, 3, {{7, 1, "содеpжит абсолютные частоты фенов всех пpизнаков по всем выбоpкам,  втоpой "_cp}}},
-      {6, 3, {{7, 1, "(файл-знаменателей) - соответствующие объемы наблюдений, а тpетий (файл-ассо-"_cp}}},
-      {7, 3, {{7, 1, "циаций) - коэфф.ассоциации 'Ф' Пиpсона пpоявления фенов на pазных стоpонах "_cp}}},
-      {8, 3, {{7, 1, "тела. Все опеpации с файлами пpоизводят в блоке ФAЙЛ (клавиша [F3].     "_cp}}},
-      {9, 3, {{7, 1, "   Если нужно вpеменно выйти в MS-DOS, использовать калькулятоp для pучных "_cp}}},
-      {10, 3, {{7, 1, "или статистических пpикидок, получить спpавку по библиогpафии, узнать дату и"_cp}}},
-      {11, 3, {{7, 1, "текущее вpемя, нажмите клавишу [F4] для входа в блок СЕРВИС, котоpый содеp-"_cp}}},
-      {12, 3, {{7, 1, "жит все эти возможности.         "_cp}}},
-      {13, 3, {{7, 1, "   После выхода в нужный блок, используйте клавиши куpсоpа для пеpемещения  "_cp}}},
-      {14, 3, {{7, 1, "по cтpокам меню и между блоками. Установив куpсоp на нужной стpоке, нажмите "_cp}}},
-      {15, 3, {{7, 1, "клавишу [<─┘] или [Enter] для входа в нужный пpогpаммный модуль. То же самое"_cp}}},
-      {16, 3, {{7, 1, "пpоизойдет, если Вы выбеpете нужную цифpу стpоки и нажмете клавишу с соответ-"_cp}}},
-      {17, 3, {{7, 1, "ствующей цифpой. Это наиболее коpоткий путь пеpехода в нужный модуль."_cp}}},
-      {18, 3, {{7, 1, "   Выход из пpогpаммы в MS-DOS пpоизойдет пpи нажатии клавиши [F7]. Для экс-"_cp}}},
-      {19, 3, {{7, 1, "тpенного выхода в MS-DOS из любого блока и модуля пакета нажмите 2 клавиши  "_cp}}},
-      {20, 3, {{7, 1, "[Ctrl] и [Break]. Нажатие [F1] обеспечивает, в тех случаях, когда этот ключ "_cp}}},
-      {21, 3, {{7, 1, "указан на нижней служебной стpоке экpана, вызов соответствующей ПОМОЩИ.     "_cp}}},
+       {{Role::Panel, " Главное МЕНЮ, ФAЙЛ и СЕРВИС."_cp},
+        {Role::Blue, " Нажмите клавишу [F2] для входа в Главное МЕНЮ."_cp}}},
+      {4,
+       3,
+       {{Role::Blue, "Обычно для pасчетов нужно заpанее ввести 3 файла. Пеpвый (файл-числителей)  "_cp}}},
+      {5,
+       3,
+       {{Role::Blue, "содеpжит абсолютные частоты фенов всех пpизнаков по всем выбоpкам,  втоpой "_cp}}},
+      {6,
+       3,
+       {{Role::Blue, "(файл-знаменателей) - соответствующие объемы наблюдений, а тpетий (файл-ассо-"_cp}}},
+      {7,
+       3,
+       {{Role::Blue, "циаций) - коэфф.ассоциации 'Ф' Пиpсона пpоявления фенов на pазных стоpонах "_cp}}},
+      {8, 3, {{Role::Blue, "тела. Все опеpации с файлами пpоизводят в блоке ФAЙЛ (клавиша [F3].     "_cp}}},
+      {9,
+       3,
+       {{Role::Blue, "   Если нужно вpеменно выйти в MS-DOS, использовать калькулятоp для pучных "_cp}}},
+      {10,
+       3,
+       {{Role::Blue, "или статистических пpикидок, получить спpавку по библиогpафии, узнать дату и"_cp}}},
+      {11,
+       3,
+       {{Role::Blue, "текущее вpемя, нажмите клавишу [F4] для входа в блок СЕРВИС, котоpый содеp-"_cp}}},
+      {12, 3, {{Role::Blue, "жит все эти возможности.         "_cp}}},
+      {13,
+       3,
+       {{Role::Blue, "   После выхода в нужный блок, используйте клавиши куpсоpа для пеpемещения  "_cp}}},
+      {14,
+       3,
+       {{Role::Blue, "по cтpокам меню и между блоками. Установив куpсоp на нужной стpоке, нажмите "_cp}}},
+      {15,
+       3,
+       {{Role::Blue, "клавишу [<─┘] или [Enter] для входа в нужный пpогpаммный модуль. То же самое"_cp}}},
+      {16,
+       3,
+       {{Role::Blue, "пpоизойдет, если Вы выбеpете нужную цифpу стpоки и нажмете клавишу с соответ-"_cp}}},
+      {17, 3, {{Role::Blue, "ствующей цифpой. Это наиболее коpоткий путь пеpехода в нужный модуль."_cp}}},
+      {18,
+       3,
+       {{Role::Blue, "   Выход из пpогpаммы в MS-DOS пpоизойдет пpи нажатии клавиши [F7]. Для экс-"_cp}}},
+      {19,
+       3,
+       {{Role::Blue, "тpенного выхода в MS-DOS из любого блока и модуля пакета нажмите 2 клавиши  "_cp}}},
+      {20,
+       3,
+       {{Role::Blue, "[Ctrl] и [Break]. Нажатие [F1] обеспечивает, в тех случаях, когда этот ключ "_cp}}},
+      {21,
+       3,
+       {{Role::Blue, "указан на нижней служебной стpоке экpана, вызов соответствующей ПОМОЩИ.     "_cp}}},
   };
   return lines;
 }
 
 constexpr std::array<std::string_view, 5> kAnalysisPrograms = {"mmdiv.ovx", "polymix.ovx", "test.ovx",
                                                                "flasym.ovx", "anova.ovx"};
-
-// Menu items are blue, the lit one on cyan, the others on light grey.
-constexpr int kItemFg = 1, kLitBg = 3, kPlainBg = 7;
 
 // By the program's menu order: MENU, FILE, SERVICE.
 const MenuLayout& layoutOf(int menu) {
@@ -159,40 +188,35 @@ void MainMenuProgram::ResetProgram() {
 
 void MainMenuProgram::ShowMainScreen() {
   ResetProgram();
-  con_.colour(1, 3);
+  UseColour(con_, Role::MainScreen);
   con_.cls();
-  DrawScreenFrame(con_, 22);
-  for (int c = 7; c <= 67; c += 10) Put(con_, 23, c, 7, 1, std::string(7, ' ') + cpChar(176));
-  Put(con_, 1, 3, 1, 3, cpChar(4) + std::string("Version 3.0"_cp) + cpChar(4));
-  con_.write(1, 75, "1995"_cp);
+  DrawPackageFrame(con_);
+  DrawRow23Marks(con_);
+  DrawVersionTexts(con_, kVersion30, 3, Role::MainScreen);
+  // The blinking face takes the place of the exit label's "О".
+  DrawKeyBar(con_, {.items = {HelpKeyItem(),
+                              {16, "F2", kMenuLabelCol, mainMenuLayout().label},
+                              {26, "F3", kFileLabelCol, fileMenuLayout().label},
+                              {36, "F4", kServiceLabelCol, serviceMenuLayout().label},
+                              ExitKeyItem()},
+                    .nameRole = Role::MainKeyName,
+                    .labelRole = Role::MainKeyLabel,
+                    .markCol = kExitMarkCol,
+                    .markRole = Role::MainExitMark});
 
-  Put(con_, 23, 5, 12, 3, "F1"_cp);
-  Put(con_, 23, 7, 3, 1, " ПОМОЩЬ"_cp);
-  Put(con_, 23, 16, 12, 3, "F2"_cp);
-  Put(con_, 23, kMenuLabelCol, 3, 1, " MЕНЮ "_cp);
-  Put(con_, 23, 26, 12, 3, "F3"_cp);
-  Put(con_, 23, kFileLabelCol, 3, 1, " ФAЙЛ "_cp);
-  Put(con_, 23, 36, 12, 3, "F4"_cp);
-  Put(con_, 23, kServiceLabelCol, 3, 1, "CЕРВИС"_cp);
-  Put(con_, 23, 66, 12, 3, "F7"_cp);
-  Put(con_, 23, 68, 3, 1, " ВЫХОД"_cp);
-  // The blinking face takes the place of the label's "О".
-  Put(con_, 23, 72, 27, 1, cpChar(1));
-
-  con_.colour(1, 3);
+  UseColour(con_, Role::MainScreen);
   con_.arm(Slot::F1, [this] { ShowMainHelp(); });
   con_.arm(Slot::F2, [this] { OpenMainMenuPulldown(); });
   con_.arm(Slot::F3, [this] { OpenFileMenu(); });
   con_.arm(Slot::F4, [this] { OpenServiceMenu(); });
   con_.arm(Slot::F7, [this] { ExitWithFarewell(); });
-  for (;;) {
-    if (con_.readKey().isEsc()) con_.goTo([this] { ShowMainScreen(); });
-  }
+  ReadKeyChoices(con_, {{{kEscKey}, [this] { ShowMainScreen(); }}});
 }
 
 void MainMenuProgram::DrawBarLabels(int litCol) {
   const MenuLayout* all[] = {&mainMenuLayout(), &fileMenuLayout(), &serviceMenuLayout()};
-  for (const MenuLayout* l : all) Put(con_, 23, l->labelCol, l->labelCol == litCol ? 14 : 3, 1, l->label);
+  for (const MenuLayout* l : all)
+    Put(con_, 23, l->labelCol, l->labelCol == litCol ? Role::Highlight : Role::MainKeyLabel, l->label);
 }
 
 // Up and Down are off while a menu or an item is drawn: pressed meanwhile,
@@ -200,8 +224,8 @@ void MainMenuProgram::DrawBarLabels(int litCol) {
 // instead of acting on those of the state it replaces.
 void MainMenuProgram::OpenPulldown(Menu menu) {
   const MenuLayout& l = layoutOf(static_cast<int>(menu));
-  con_.disarm(Slot::Up);
-  con_.disarm(Slot::Down);
+  con_.disable(Slot::Up);
+  con_.disable(Slot::Down);
   switch (menu) {
     case Menu::Main:
       con_.arm(Slot::F2, [this] { OpenMainMenuPulldown(); });
@@ -226,28 +250,28 @@ void MainMenuProgram::OpenPulldown(Menu menu) {
   for (int other = 0; other < 3; ++other) {
     if (other == static_cast<int>(menu)) continue;
     const MenuLayout& o = layoutOf(other);
-    for (int r = 6; r <= 20; ++r) Put(con_, r, o.left, 1, 3, std::string(30, ' '));
+    for (int r = 6; r <= 20; ++r) Put(con_, r, o.left, Role::MainScreen, std::string(30, ' '));
   }
 
   const int right = l.left + 28, shadow = l.left + 29;
-  Put(con_, 6, l.left, 14, 1, BoxLine("╔"_cp, "═"_cp, 27, "╗"_cp));
+  // The sides are of the items' colour, but for SERVICE's first row.
+  Put(con_, 6, l.left, Role::Highlight, BoxLine("╔"_cp, "═"_cp, 27, "╗"_cp));
   for (int r = 7; r <= 18; ++r) {
-    const int barFg = (menu == Menu::Service && r == 7) ? 14 : 1;
-    const int barBg = (menu == Menu::Service && r == 7) ? 1 : 7;
-    Put(con_, r, l.left, barFg, barBg, "║"_cp);
-    Put(con_, r, l.left + 1, 1, 7, std::string(27, ' '));
-    Put(con_, r, right, barFg, barBg, "║"_cp);
-    Put(con_, r, shadow, 1, 0, " ");
+    const Role side = (menu == Menu::Service && r == 7) ? Role::Highlight : Role::PulldownItem;
+    Put(con_, r, l.left, side, "║"_cp);
+    Put(con_, r, l.left + 1, Role::PulldownItem, std::string(27, ' '));
+    Put(con_, r, right, side, "║"_cp);
+    Put(con_, r, shadow, Role::Shadow, " ");
   }
-  Put(con_, 19, l.left, 14, 1, BoxLine("╚"_cp, "═"_cp, 27, "╝"_cp));
-  Put(con_, 19, shadow, 1, 0, " ");
-  Put(con_, 20, l.left + 1, 1, 0, std::string(29, ' '));
-  Put(con_, 6, l.titleCol, l.titleFg, 1, l.title);
-  Put(con_, 20, l.arrowCol, l.titleFg, 1, cpChar(25));
+  Put(con_, 19, l.left, Role::Highlight, BoxLine("╚"_cp, "═"_cp, 27, "╝"_cp));
+  Put(con_, 19, shadow, Role::Shadow, " ");
+  Put(con_, 20, l.left + 1, Role::Shadow, std::string(29, ' '));
+  Put(con_, 6, l.titleCol, l.titleRole, l.title);
+  Put(con_, 20, l.arrowCol, l.titleRole, cpChar(25));
 
   for (int i = 1; i <= static_cast<int>(l.items.size()); ++i) {
     if (menu == Menu::File && i >= 2)
-      Put(con_, l.items[i - 1].row, 21, kItemFg, kPlainBg, kFileOpeningTexts[i - 2]);
+      Put(con_, l.items[i - 1].row, 21, Role::PulldownItem, kFileOpeningTexts[i - 2]);
     else
       DrawItem(menu, i, i == l.openingItem);
   }
@@ -259,9 +283,9 @@ void MainMenuProgram::OpenPulldown(Menu menu) {
 
 void MainMenuProgram::DrawItem(Menu menu, int item, bool lit) {
   const MenuItemText& t = layoutOf(static_cast<int>(menu)).items[item - 1];
-  const int bg = lit ? kLitBg : kPlainBg;
-  Put(con_, t.row, t.col, kItemFg, bg, t.line1);
-  if (!t.line2.empty()) Put(con_, t.row + 1, t.col, kItemFg, bg, t.line2);
+  const Role role = lit ? Role::MenuItem : Role::PulldownItem;
+  Put(con_, t.row, t.col, role, t.line1);
+  if (!t.line2.empty()) Put(con_, t.row + 1, t.col, role, t.line2);
 }
 
 Target MainMenuProgram::stateTarget(Menu menu, int item) {
@@ -273,13 +297,13 @@ void MainMenuProgram::ArmUpDown(Menu menu, int item) {
   if (item > 1)
     con_.arm(Slot::Up, stateTarget(menu, item - 1));
   else
-    con_.disarm(Slot::Up);
+    con_.disable(Slot::Up);
   con_.arm(Slot::Down, stateTarget(menu, item == count ? 1 : item + 1));
 }
 
 void MainMenuProgram::HighlightItem(Menu menu, int item) {
-  con_.disarm(Slot::Up);
-  con_.disarm(Slot::Down);
+  con_.disable(Slot::Up);
+  con_.disable(Slot::Down);
   // Only the two items change: the one lit before goes plain. Entered from
   // another screen (a cursor key still armed there), nothing else is drawn.
   // An item counts as lit from its first cell on, so that a state that
@@ -295,16 +319,15 @@ void MainMenuProgram::HighlightItem(Menu menu, int item) {
 void MainMenuProgram::ReadMenuKeys(Menu menu, int item, bool allDigits) {
   const MenuLayout& l = layoutOf(static_cast<int>(menu));
   const int count = static_cast<int>(l.items.size());
-  for (;;) {
-    Key k = con_.readKey();
-    if (k.isEnter()) ChooseItem(menu, item);
-    if (k.isEsc()) con_.goTo([this] { ShowMainScreen(); });
-    if (!k.isChar() || k.ch < '1' || k.ch > '0' + count) continue;
-    const int digit = k.ch - '0';
-    // The opening state takes every item's digit; a lit-item state only
-    // the lit item's own, and in MENU only on item 1.
-    if (allDigits || (digit == item && (l.digitOnEveryItem || item == 1))) ChooseItem(menu, digit);
-  }
+  std::vector<KeyChoice> choices{{{kEnterKey}, [this, menu, item] { ChooseItem(menu, item); }},
+                                 {{kEscKey}, [this] { ShowMainScreen(); }}};
+  // The opening state takes every item's digit; a lit-item state only
+  // the lit item's own, and in MENU only on item 1.
+  for (int digit = 1; digit <= count; ++digit)
+    if (allDigits || (digit == item && (l.digitOnEveryItem || item == 1)))
+      choices.push_back(
+          {{CharKey(static_cast<char>('0' + digit))}, [this, menu, digit] { ChooseItem(menu, digit); }});
+  ReadKeyChoices(con_, choices);
 }
 
 void MainMenuProgram::ChooseItem(Menu menu, int item) {
@@ -339,7 +362,7 @@ void MainMenuProgram::ChooseItem(Menu menu, int item) {
 void MainMenuProgram::ShowMainHelp() {
   HelpForm form;
   form.beforeClear = [this] {
-    Put(con_, 23, 7, 14, 1, " ПОМОЩЬ"_cp);
+    Put(con_, 23, 7, Role::Highlight, " ПОМОЩЬ"_cp);
     DrawBarLabels(0);
   };
   form.disable = {Slot::Up, Slot::Left, Slot::Right, Slot::Down, Slot::F2, Slot::F3, Slot::F4};
@@ -357,40 +380,40 @@ static void SoundDateTones(Machine& m) {
 }
 
 void MainMenuProgram::ShowDateAndTime() {
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.cls();
-  con_.colour(15, 1);
+  UseColour(con_, Role::Panel);
   SoundDateTones(m_);
-  Put(con_, 5, 7, 0, 3, BoxLine("╔"_cp, "═"_cp, 39, "╗"_cp));
+  Put(con_, 5, 7, Role::Field, BoxLine("╔"_cp, "═"_cp, 39, "╗"_cp));
   con_.write(6, 7, BoxLine("║"_cp, " ", 39, "║"_cp));
   con_.write(7, 7, BoxLine("╚"_cp, "═"_cp, 39, "╝"_cp));
-  Put(con_, 6, 8, 15, 1, " Уважаемый коллега, сегодня: "_cp);
-  Put(con_, 6, 37, 14, 1, m_.clock().date());
+  Put(con_, 6, 8, Role::Panel, " Уважаемый коллега, сегодня: "_cp);
+  Put(con_, 6, 37, Role::Highlight, m_.clock().date());
   con_.waitAnyKey();
 
-  con_.colour(15, 1);
+  UseColour(con_, Role::Panel);
   SoundDateTones(m_);
-  Put(con_, 19, 46, 0, 3, BoxLine("╔"_cp, "═"_cp, 26, "╗"_cp));
+  Put(con_, 19, 46, Role::Field, BoxLine("╔"_cp, "═"_cp, 26, "╗"_cp));
   con_.write(20, 46, BoxLine("║"_cp, " ", 26, "║"_cp));
   con_.write(21, 46, BoxLine("╚"_cp, "═"_cp, 26, "╝"_cp));
-  Put(con_, 20, 48, 15, 1, " Текущее вpемя: "_cp);
-  Put(con_, 20, 64, 14, 1, m_.clock().time());
+  Put(con_, 20, 48, Role::Panel, " Текущее вpемя: "_cp);
+  Put(con_, 20, 64, Role::Highlight, m_.clock().time());
   con_.waitAnyKey();
   con_.goTo([this] { ShowMainScreen(); });
 }
 
 void MainMenuProgram::ShowBeginnerAdvice() {
-  con_.colour(7, 1);
+  UseColour(con_, Role::Blue);
   con_.cls();
-  for (Slot s : {Slot::F2, Slot::F3, Slot::F1, Slot::F4}) con_.disarm(s);
+  for (Slot s : {Slot::F2, Slot::F3, Slot::F1, Slot::F4}) con_.disable(s);
   OpenViewerFile("lumhelp.txt");
   PageViewerLines({23, &MainMenuProgram::PauseAdvicePage});
 }
 
 void MainMenuProgram::ShowBibliography() {
-  con_.colour(7, 1);
+  UseColour(con_, Role::Blue);
   con_.cls();
-  for (Slot s : {Slot::F2, Slot::F3, Slot::F1, Slot::F4}) con_.disarm(s);
+  for (Slot s : {Slot::F2, Slot::F3, Slot::F1, Slot::F4}) con_.disable(s);
   OpenViewerFile("lumbibl.txt");
   PageViewerLines({22, &MainMenuProgram::PauseBibliographyPage});
 }
@@ -418,32 +441,32 @@ void MainMenuProgram::PageViewerLines(const ViewerForm& form) {
 
 void MainMenuProgram::PauseAdvicePage() {
   lineCounter_ = 0;
-  con_.colour(7, 1);
+  UseColour(con_, Role::Blue);
   con_.print("   ╚══"_cp);
-  con_.colour(2, 1);
+  UseColour(con_, Role::ViewerKey);
   con_.print("Возвpат в меню: [F2]"_cp);
-  con_.colour(7, 1);
+  UseColour(con_, Role::Blue);
   con_.print("═════════"_cp);
-  con_.colour(11, 1);
+  UseColour(con_, Role::Accent);
   con_.print(" < MORE > "_cp);
-  con_.colour(7, 1);
+  UseColour(con_, Role::Blue);
   con_.println("════════════════════════════╝"_cp);
   con_.arm(Slot::F2, [this] { ShowMainScreen(); });
   for (Slot s : {Slot::F4, Slot::Up, Slot::Down, Slot::F1, Slot::F3, Slot::F7, Slot::Left, Slot::Right})
-    con_.disarm(s);
+    con_.disable(s);
   con_.waitAnyKey();
   con_.cls();
 }
 
 void MainMenuProgram::PauseBibliographyPage() {
   lineCounter_ = 0;
-  con_.colour(2, 1);
+  UseColour(con_, Role::ViewerKey);
   con_.print(" Возвpат в меню: [F2]            "_cp);
-  con_.colour(11, 1);
+  UseColour(con_, Role::Accent);
   con_.println("< MORE >"_cp);
-  con_.colour(7, 1);
+  UseColour(con_, Role::Blue);
   con_.arm(Slot::F2, [this] { ShowMainScreen(); });
-  for (Slot s : {Slot::F4, Slot::Up, Slot::Down, Slot::Left, Slot::Right}) con_.disarm(s);
+  for (Slot s : {Slot::F4, Slot::Up, Slot::Down, Slot::Left, Slot::Right}) con_.disable(s);
   con_.waitAnyKey();
   con_.cls();
 }
@@ -485,7 +508,7 @@ void MainMenuProgram::WriteViewerLine(const std::string& line) {
 
 void MainMenuProgram::ExitWithFarewell() {
   DrawFarewell();
-  con_.colour(7, 0);
+  UseColour(con_, Role::Dos);
   con_.present();
   m_.clock().sleepSeconds(1);
   con_.cls();
@@ -493,13 +516,13 @@ void MainMenuProgram::ExitWithFarewell() {
 }
 
 void MainMenuProgram::DrawFarewell() {
-  Put(con_, 23, 68, 14, 1, " ВЫХОД"_cp);
+  Put(con_, 23, 68, Role::Highlight, " ВЫХОД"_cp);
   DrawBarLabels(0);
-  con_.colour(15, 1);
+  UseColour(con_, Role::Panel);
   con_.cls();
-  Put(con_, 12, 25, 1, 7, " Дай Вам Бог здоpовья ! "_cp);
+  Put(con_, 12, 25, Role::Window, " Дай Вам Бог здоpовья ! "_cp);
   // Contact lines of 15 characters, then the author's line.
-  Put(con_, 21, 65, 15, 1, " Лаб. фенетики "_cp);
+  Put(con_, 21, 65, Role::Panel, " Лаб. фенетики "_cp);
   con_.write(22, 65, " тел. 123-4567 "_cp);
   con_.write(23, 65, " Е.Н.Кроненов  "_cp);
 }

@@ -55,9 +55,9 @@ constexpr std::array<std::string_view, 3> kContactLines = {
     "тел.: 123-45-67, 123-45-68   "_cp,
 };
 
-class StartProgram {
+class StartScreens {
  public:
-  explicit StartProgram(Machine& m) : m_(m), con_(m.console()) {}
+  explicit StartScreens(Machine& m) : m_(m), con_(m.console()) {}
 
   [[noreturn]] void ShowPackageTitle();
   [[noreturn]] void ShowAboutPackage();
@@ -76,64 +76,51 @@ class StartProgram {
   Console& con_;
 };
 
-void StartProgram::ShowPackageTitle() {
-  con_.colour(1, 3);
+void StartScreens::ShowPackageTitle() {
+  UseColour(con_, Role::MainScreen);
   con_.cls();
-  con_.write(1, 2, "┌─────────────┐"_cp);
-  for (int r = 2; r <= 5; ++r) {
-    Put(con_, r, 2, 1, 3, "│             │"_cp);
-    Put(con_, r, 17, 1, 0, " ");
-  }
-  Put(con_, 6, 2, 1, 3, "└─────────────┘"_cp);
-  Put(con_, 6, 17, 1, 0, " ");
-  Put(con_, 7, 4, 1, 0, std::string(14, ' '));
+  DrawShadowBox(
+      con_, {.top = 1, .left = 2, .inner = 13, .height = 4, .box = Role::MainScreen, .doubleLines = false});
   const std::string_view initials[] = {" N"_cp, " T"_cp, " T"_cp, " A"_cp};
   const std::string_view rests[] = {"ON-METRICAL"_cp, "HRESHOLD   "_cp, "RAITS      "_cp, "NALYSIS    "_cp};
   for (int i = 0; i < 4; ++i) {
-    Put(con_, 2 + i, 3, 15, 3, initials[i]);
-    Put(con_, 2 + i, 5, 1, 3, rests[i]);
+    Put(con_, 2 + i, 3, Role::MenuBox, initials[i]);
+    Put(con_, 2 + i, 5, Role::MainScreen, rests[i]);
   }
   const std::string_view subject[] = {"ФЕНЕТИЧЕСКИЙ"_cp, "AНAЛИЗ"_cp, "ПОРОГОВЫХ"_cp, "НЕМЕТРИЧЕСКИХ"_cp,
                                       "ПРИЗНAКОВ"_cp};
-  for (int i = 0; i < 5; ++i) Put(con_, 2 + i, 65, 1, 3, subject[i]);
+  for (int i = 0; i < 5; ++i) Put(con_, 2 + i, 65, Role::MainScreen, subject[i]);
   DrawTitleLogoAndCredits();
   con_.waitAnyKey();
   con_.goTo([this] { ShowAboutPackage(); });
 }
 
-void StartProgram::DrawTitleLogoAndCredits() {
-  Put(con_, 6, 19, 1, 3, BoxLine("╔"_cp, "═"_cp, 41, "╗"_cp));
-  for (int r = 7; r <= 18; ++r) {
-    Put(con_, r, 19, 1, 3, "║"_cp);
-    con_.write(r, 61, "║"_cp);
-    Put(con_, r, 62, 1, 0, " ");
-  }
-  Put(con_, 18, 19, 1, 3, BoxLine("╚"_cp, "═"_cp, 41, "╝"_cp));
-  Put(con_, 19, 21, 1, 0, std::string(42, ' '));
-  con_.colour(1, 3);
+void StartScreens::DrawTitleLogoAndCredits() {
+  DrawShadowBox(con_, {.top = 6, .left = 19, .inner = 41, .height = 11, .box = Role::MainScreen});
+  UseColour(con_, Role::MainScreen);
   for (int i = 0; i < 6; ++i) con_.write(7 + i, 25, kLogo[i]);
 
-  Put(con_, 23, 2, 15, 3, "Нажмите любую клавишу"_cp);
-  Put(con_, 13, 22, 1, 3, "ПAKET СПЕЦИАЛЬНЫХ ПРОГРAММ ПО ФЕНЕТИКЕ"_cp);
+  Put(con_, 23, 2, Role::MenuBox, "Нажмите любую клавишу"_cp);
+  Put(con_, 13, 22, Role::MainScreen, "ПAKET СПЕЦИАЛЬНЫХ ПРОГРAММ ПО ФЕНЕТИКЕ"_cp);
   con_.write(14, 22, "Non-metrical Threshold Traits Analysis"_cp);
-  Put(con_, 15, 31, 15, 3, "═════════"_cp);
-  Put(con_, 15, 40, 1, 3, cpChar(15) + std::string("═════════"_cp));
+  Put(con_, 15, 31, Role::MenuBox, "═════════"_cp);
+  Put(con_, 15, 40, Role::MainScreen, cpChar(15) + std::string("═════════"_cp));
   con_.write(16, 36, "═════════"_cp);
   con_.write(17, 27, " pазpаботан Е.Н.Кроненовым"_cp);
 
-  Put(con_, 19, 34, 7, 0, " Лаб.фенетики "_cp);
-  Put(con_, 21, 65, 15, 3, "тел.123-4567"_cp);
-  con_.write(22, 65, "1995"_cp);
-  Put(con_, 7, 5, 7, 0, "Version 3.0"_cp);
+  Put(con_, 19, 34, Role::Dos, " Лаб.фенетики "_cp);
+  Put(con_, 21, 65, Role::MenuBox, "тел.123-4567"_cp);
+  con_.write(22, 65, kVersion30.year);
+  Put(con_, 7, 5, Role::Dos, kVersion30.version);
 }
 
-void StartProgram::DrawTextBox(int top, int bottom, int col) {
+void StartScreens::DrawTextBox(int top, int bottom, int col) {
   con_.write(top, col, BoxLine("╔"_cp, "═"_cp, 31, "╗"_cp));
   for (int r = top + 1; r < bottom; ++r) con_.write(r, col, BoxLine("║"_cp, " ", 31, "║"_cp));
   con_.write(bottom, col, BoxLine("╚"_cp, "═"_cp, 31, "╝"_cp));
 }
 
-void StartProgram::DrawWindow(int col, std::string_view top, std::string_view side, std::string_view bottom) {
+void StartScreens::DrawWindow(int col, std::string_view top, std::string_view side, std::string_view bottom) {
   con_.write(4, col, top);
   con_.write(12, col, bottom);
   for (int r = 5; r <= 11; ++r) {
@@ -142,19 +129,19 @@ void StartProgram::DrawWindow(int col, std::string_view top, std::string_view si
   }
 }
 
-void StartProgram::ShowAboutPackage() {
-  con_.colour(7, 0);
+void StartScreens::ShowAboutPackage() {
+  UseColour(con_, Role::Dos);
   con_.cls();
   DrawWindow(20, "╔══════════╗"_cp, "║"_cp, "╚══════════╝"_cp);
   con_.write(7, 22, cpChar(178));
 
-  con_.colour(0, 3);
+  UseColour(con_, Role::TextBox);
   DrawTextBox(3, 22, 45);
   for (int i = 0; i < 9; ++i) con_.write(4 + i, 47, kAboutText[i]);
   for (int i = 9; i < 18; ++i) con_.write(4 + i, 46, kAboutText[i]);
-  Put(con_, 3, 18, 9, 0, " Нажмите клавишу"_cp);
+  Put(con_, 3, 18, Role::PressKey, " Нажмите клавишу"_cp);
 
-  con_.colour(0, 3);
+  UseColour(con_, Role::TextBox);
   DrawTextBox(15, 22, 7);
   con_.write(16, 9, " За спpавками, обpащайтесь по"_cp);
   for (int i = 0; i < 3; ++i) con_.write(17 + i, 9, kContactLines[i]);
@@ -164,11 +151,11 @@ void StartProgram::ShowAboutPackage() {
   con_.goTo([this] { ShowPackageContents(); });
 }
 
-void StartProgram::ShowPackageContents() {
+void StartScreens::ShowPackageContents() {
   m_.speaker().tone(3337, 1);
-  con_.colour(7, 1);
+  UseColour(con_, Role::Blue);
   con_.cls();
-  con_.colour(0, 3);
+  UseColour(con_, Role::TextBox);
   DrawTextBox(3, 22, 45);
   for (int i = 0; i < 18; ++i) con_.write(4 + i, 46, kContentsText[i]);
   ShowOkWindows();
@@ -177,31 +164,31 @@ void StartProgram::ShowPackageContents() {
   ReturnToMainMenu(m_);
 }
 
-void StartProgram::ShowOkWindows() {
-  con_.colour(7, 1);
+void StartScreens::ShowOkWindows() {
+  UseColour(con_, Role::Blue);
   DrawWindow(20, "╔══════════╗"_cp, "║"_cp, "╚══════════╝"_cp);
-  for (int r = 5; r <= 11; ++r) Put(con_, r, 21, 1, 3, std::string(10, ' '));
-  Put(con_, 7, 22, 17, 7, " OK ! "_cp);
+  for (int r = 5; r <= 11; ++r) Put(con_, r, 21, Role::MainScreen, std::string(10, ' '));
+  Put(con_, 7, 22, Role::Blinking, " OK ! "_cp);
 
-  Put(con_, 14, 20, 7, 1, std::string(25, ' '));
+  Put(con_, 14, 20, Role::Blue, std::string(25, ' '));
   DrawWindow(32, "┌──────────┐"_cp, "│"_cp, "└──────────┘"_cp);
   con_.write(7, 40, cpChar(178));
 }
 
-void StartProgram::ShowFeaturesNote() {
-  con_.colour(0, 3);
+void StartScreens::ShowFeaturesNote() {
+  UseColour(con_, Role::TextBox);
   DrawTextBox(14, 22, 8);
   for (int i = 0; i < 7; ++i) con_.write(15 + i, 11, kFeaturesText[i]);
-  Put(con_, 5, 3, 7, 1, " Для пpодолжения"_cp);
+  Put(con_, 5, 3, Role::Blue, " Для пpодолжения"_cp);
   con_.write(6, 3, "  нажмите любую"_cp);
   con_.write(7, 3, "   клавишу... "_cp);
-  con_.colour(7, 0);
+  UseColour(con_, Role::Dos);
 }
 
 }  // namespace
 
 void RunLumstart(Machine& m) {
-  StartProgram program(m);
+  StartScreens program(m);
   m.run([&program] { program.ShowPackageTitle(); });
 }
 

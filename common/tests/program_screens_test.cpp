@@ -80,7 +80,7 @@ TEST(ProgramScreens, MenuResetsTheProgramAndItsKeys) {
     f.block1 = [&] { reached = "one"; };
     f.block2 = [&] { reached = "two"; };
     f.reset = [&] { ++resets; };
-    StartProgram(m, f);
+    RunBlockMenuProgram(m, f);
   });
   EXPECT_EQ(resets, 1);
   EXPECT_EQ(reached, "two");
@@ -99,7 +99,7 @@ TEST(ProgramScreens, ReportPagerPausesBeforeTheLineThatDoesNotFit) {
   std::vector<int> rows;
   s.run([&](Machine& m) {
     Console& con = m.console();
-    ReportPager pager(con, 3, PagePause{kMorePrompt, Colour{4, 7}, [&] { con.println("HEAD"); }});
+    ReportPager pager(con, 3, PagePause{kMorePrompt, Role::More, [&] { con.println("HEAD"); }});
     for (int i = 1; i <= 5; ++i) {
       const int line = pager.nextLine();
       rows.push_back(line);
@@ -116,7 +116,7 @@ TEST(ProgramScreens, ReportPagerPausesBeforeTheLineThatDoesNotFit) {
   Session t;  // the pause itself, on the row below the last line
   t.run([&](Machine& m) {
     Console& con = m.console();
-    ReportPager pager(con, 1, PagePause{kMorePrompt, Colour{4, 7}, {}});
+    ReportPager pager(con, 1, PagePause{kMorePrompt, Role::More, {}});
     pager.nextLine();
     con.locate(6, 1);
     con.println("first");

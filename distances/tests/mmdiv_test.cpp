@@ -54,9 +54,7 @@ void typeDialog(Session& s, int samples, int traits, std::string_view associatio
   s.line(std::to_string(samples)).line(std::to_string(traits)).line("k.txt").line("n.txt").line(association);
 }
 
-Outcome runMmdiv(Session& s) {
-  return s.run([](Machine& m) { Mmdiv(m).StartProgram(); }, "MMDIV");
-}
+Outcome runMmdiv(Session& s) { return s.run(RunMmdiv, "MMDIV"); }
 
 // Every way through the menus, the titles, the genetic box, the method
 // menu and the output bar, as the keys lead.

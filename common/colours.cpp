@@ -1,0 +1,73 @@
+#include "common/colours.h"
+
+#include <array>
+#include <string>
+
+namespace lum {
+
+namespace {
+
+struct RoleEntry {
+  Role role;
+  Colour colour;
+  std::string_view name;
+};
+
+// In the order of the enumeration.
+constexpr std::array<RoleEntry, kRoleCount> kRoles = {{
+    {Role::Dos, {7, 0}, "Dos"},
+    {Role::MainScreen, {1, 3}, "MainScreen"},
+    {Role::Window, {1, 7}, "Window"},
+    {Role::Dialog, {0, 7}, "Dialog"},
+    {Role::Blue, {7, 1}, "Blue"},
+    {Role::Field, {0, 3}, "Field"},
+    {Role::TextBox, {0, 3}, "TextBox"},
+    {Role::Shadow, {1, 0}, "Shadow"},
+    {Role::Panel, {15, 1}, "Panel"},
+    {Role::HelpMark, {12, 1}, "HelpMark"},
+    {Role::Accent, {11, 1}, "Accent"},
+    {Role::Highlight, {14, 1}, "Highlight"},
+    {Role::KeyName, {12, 7}, "KeyName"},
+    {Role::KeyLabel, {7, 1}, "KeyLabel"},
+    {Role::ExitMark, {23, 1}, "ExitMark"},
+    {Role::MainKeyName, {12, 3}, "MainKeyName"},
+    {Role::MainKeyLabel, {3, 1}, "MainKeyLabel"},
+    {Role::MainExitMark, {27, 1}, "MainExitMark"},
+    {Role::MenuBox, {15, 3}, "MenuBox"},
+    {Role::MenuItem, {1, 3}, "MenuItem"},
+    {Role::LitItem, {11, 0}, "LitItem"},
+    {Role::PulldownItem, {1, 7}, "PulldownItem"},
+    {Role::ViewerKey, {2, 1}, "ViewerKey"},
+    {Role::Blinking, {17, 7}, "Blinking"},
+    {Role::BlinkingBlue, {31, 1}, "BlinkingBlue"},
+    {Role::EnterEsc, {16, 7}, "EnterEsc"},
+    {Role::More, {4, 7}, "More"},
+    {Role::PressKey, {9, 0}, "PressKey"},
+    {Role::Question, {15, 0}, "Question"},
+    {Role::Warning, {12, 7}, "Warning"},
+}};
+
+constexpr bool inOrder() {
+  for (int i = 0; i < kRoleCount; ++i)
+    if (static_cast<int>(kRoles[static_cast<std::size_t>(i)].role) != i) return false;
+  return true;
+}
+static_assert(inOrder(), "the role table follows the enumeration");
+
+}  // namespace
+
+Colour colourOf(Role role) { return kRoles[static_cast<std::size_t>(role)].colour; }
+
+std::string_view roleName(Role role) { return kRoles[static_cast<std::size_t>(role)].name; }
+
+std::string rolesOf(Colour c) {
+  std::string names;
+  for (const RoleEntry& e : kRoles) {
+    if (!(e.colour == c)) continue;
+    if (!names.empty()) names += '/';
+    names += e.name;
+  }
+  return names;
+}
+
+}  // namespace lum

@@ -1,0 +1,69 @@
+// The package's colours by role. Every screen piece names the role it is
+// drawn in; the one table below says what that role looks like. Several
+// roles share a colour: the role says what a cell is, not how it looks.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace lum {
+
+enum class Role : std::uint8_t {
+  // The colours whole screens are cleared in.
+  Dos,         // 7,0   the operating system's own: on leaving, reports
+  MainScreen,  // 1,3   lummenu's main screen
+  Window,      // 1,7   program menus, bars, listings, the file services
+  Dialog,      // 0,7   the dialogs where values are typed, screen reports
+  Blue,        // 7,1   the text viewers, the printer prompt, data entry
+  // Pieces.
+  Field,         // 0,3   a typed field and the marks beside it ("Y/N")
+  TextBox,       // 0,3   a box of text on cyan (lumstart, the check titles)
+  Shadow,        // 1,0   the shadow of a box
+  Panel,         // 15,1  help pages, title boxes, question boxes
+  HelpMark,      // 12,1  "[ H E L P ]"
+  Accent,        // 11,1  menu titles, "< MORE >", the main help prompt
+  Highlight,     // 14,1  a lit label or frame on blue
+  KeyName,       // 12,7  a key's name on row 23 ("F7")
+  KeyLabel,      // 7,1   its label (" ВЫХОД"), the row-23 marks
+  ExitMark,      // 23,1  the blinking face over " ВЫХОД"
+  MainKeyName,   // 12,3  a key's name on the main screen
+  MainKeyLabel,  // 3,1   its label there
+  MainExitMark,  // 27,1  the main screen's blinking face
+  MenuBox,       // 15,3  the box of a program menu, its hint; lumstart's bright letters
+  MenuItem,      // 1,3   a program menu's item, not lit; a pulldown's lit item
+  LitItem,       // 11,0  a program menu's lit item
+  PulldownItem,  // 1,7   a pulldown menu's item, not lit
+  ViewerKey,     // 2,1   the viewers' "Возвpат в меню: [F2]"
+  Blinking,      // 17,7  "Подождите пожалуйста !", " OK ! "
+  BlinkingBlue,  // 31,1  " Подождите немного! " of the genetic distances
+  EnterEsc,      // 16,7  the blinking " ENTER/ESC "
+  More,          // 4,7   the "<MORE>" pause of a screen report
+  PressKey,      // 9,0   lumstart's " Нажмите клавишу"
+  Question,      // 15,0  the move dialog's question
+  Warning,       // 12,7  "* Erase *", a locus number
+};
+inline constexpr int kRoleCount = static_cast<int>(Role::Warning) + 1;
+
+// What a role looks like.
+Colour colourOf(Role role);
+// The role's name ("Field"), for messages.
+std::string_view roleName(Role role);
+// The roles that look like `c`, joined by "/" ("Window/PulldownItem"), or
+// "" where none does.
+std::string rolesOf(Colour c);
+
+// Makes the role the console's current colour.
+inline void UseColour(Console& con, Role role) {
+  const Colour c = colourOf(role);
+  con.colour(c.fg, c.bg);
+}
+
+// Writes `text` at (row, col) in the role's colour; the colour stays current.
+inline void Put(Console& con, int row, int col, Role role, std::string_view text) {
+  UseColour(con, role);
+  con.write(row, col, text);
+}
+
+}  // namespace lum
