@@ -72,7 +72,7 @@ TEST(KeySlots, UntouchedOnAndOffAtAKeyWait) {
   } cases[] = {
       {"untouched", [](Console&, const Target&) {}, "F5"},
       {"armed", [](Console& c, const Target& t) { c.arm(Slot::F5, t); }, "jump"},
-      {"disarmed", [](Console& c, const Target&) { c.disarm(Slot::F5); }, "x"},
+      {"disarmed", [](Console& c, const Target&) { c.disable(Slot::F5); }, "x"},
       {"disabled after arming",
        [](Console& c, const Target& t) {
          c.arm(Slot::F5, t);
@@ -128,7 +128,7 @@ TEST(KeySlots, AnOffKeyDoesNothingInALineEdit) {
   std::string typed;
   s.run([&](Machine& m) {
     m.run([&] {
-      m.console().disarm(Slot::F5);
+      m.console().disable(Slot::F5);
       typed = m.console().editLine();
     });
   });
