@@ -26,13 +26,24 @@ void Console::takeFromInput(const Key& key) {
     SlotState& s = slots_[index];
     if (s.mode == SlotMode::On && s.target) {
       if (!s.resumes) throw Jump{s.target};
-      Target handler = s.target;
-      handler();
+      if (editingLine_)
+        heldResuming_.push_back(s.target);
+      else
+        runResuming(s.target);
       return;
     }
     if (s.mode != SlotMode::Untouched) return;
   }
   typeAhead_.push_back(key);
+}
+
+void Console::runResuming(const Target& handler) {
+  const int row = screen_.row(), col = screen_.column();
+  const Colour colour = screen_.colour();
+  Target run = handler;  // the handler may arm its slot again
+  run();
+  screen_.locate(row, col);
+  screen_.setColour(colour);
 }
 
 void Console::locate(int row, int col) {
@@ -151,13 +162,30 @@ std::string Console::editLine() {
   } hide{backend_};
   // Puts the cursor on a character's cell, so that the next one is written
   // there.
+  // Resuming presses wait for the end of the line; a line abandoned by a
+  // jump drops them with it.
+  editingLine_ = true;
+  heldResuming_.clear();
+  struct EndEdit {
+    Console& c;
+    ~EndEdit() {
+      c.editingLine_ = false;
+      c.heldResuming_.clear();
+    }
+  } endEdit{*this};
   auto cursorTo = [&](std::pair<int, int> at) {
     if (at.first >= 1) screen_.locate(at.first, at.second);
   };
   for (;;) {
     Key k = readKey();
     if (!k.isChar()) continue;
-    if (k.ch == kEnter) return text;
+    if (k.ch == kEnter) {
+      editingLine_ = false;
+      std::vector<Target> held;
+      held.swap(heldResuming_);
+      for (const Target& h : held) runResuming(h);
+      return text;
+    }
     if (k.ch == kBackspace || k.ch == 0x7f) {
       if (text.empty()) continue;
       text.pop_back();

@@ -88,7 +88,10 @@ class Console : public LineSink {
   void releaseSlots();
   bool isArmed(Slot slot) const;
   // A slot whose handler runs in place and lets the interrupted step go on
-  // (the calculator's memory keys) instead of abandoning it.
+  // (the calculator's memory keys) instead of abandoning it. The handler
+  // may write anywhere: the cursor and colour come back after it. A press
+  // during a line edit is served when Enter ends the line, before the line
+  // is handed over, each press in order.
   void armResuming(Slot slot, std::function<void()> handler);
 
   // --- Keys. Armed keys never come back from these: their slot takes them.
@@ -133,6 +136,8 @@ class Console : public LineSink {
   // one dropped, the others kept in the type-ahead.
   void serveEvents();
   void takeFromInput(const Key& key);
+  // Runs a resuming slot's handler with the cursor and colour kept.
+  void runResuming(const Target& handler);
   // Writes one character of a line edit and notes where it went.
   void editPut(std::uint8_t ch);
 
@@ -140,6 +145,9 @@ class Console : public LineSink {
   Screen screen_;
   std::array<SlotState, kSlotCount> slots_{};
   std::deque<Key> typeAhead_;
+  // Resuming presses held back while a line is edited.
+  bool editingLine_ = false;
+  std::vector<Target> heldResuming_;
   // The cells of the last line edit's characters, in order, and where it
   // began; rows move up as the edit scrolls the screen.
   std::vector<std::pair<int, int>> editCells_;

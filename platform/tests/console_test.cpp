@@ -232,6 +232,38 @@ TEST(KeySlots, ResumingSlotLetsTheStepGoOn) {
   EXPECT_EQ(got, "ab");
 }
 
+TEST(KeySlots, ResumingPressesInALineWaitForItsEnd) {
+  Session s;
+  s.keys({ch('1'), F1, ch('2'), F2, F1, ch('3'), Enter});
+  std::vector<std::string> served;
+  std::string typed;
+  s.run([&](Machine& m) {
+    m.run([&] {
+      Console& con = m.console();
+      // Each press is served after the line, in order, with the text so far.
+      auto note = [&](const char* name) {
+        return [&, name] {
+          served.push_back(name + std::string(":") + std::to_string(typed.size()));
+          con.write(19, 17, 14, 0, "*");
+        };
+      };
+      con.armResuming(Slot::F1, note("F1"));
+      con.armResuming(Slot::F2, note("F2"));
+      con.locate(6, 10);
+      con.colour(3, 0);
+      typed = "?";
+      typed = con.editLine();
+      // The cursor and colour are where the line left them.
+      EXPECT_EQ(con.screen().row(), 6);
+      EXPECT_EQ(con.screen().column(), 13);
+      EXPECT_EQ(con.screen().colour(), (Colour{3, 0}));
+    });
+  });
+  EXPECT_EQ(typed, "123");
+  EXPECT_EQ(served, (std::vector<std::string>{"F1:1", "F2:1", "F1:1"}));
+  EXPECT_EQ(s.text(19, 17, 1), "*");
+}
+
 // The line editor at (row, col) with a script of keys; the typed line.
 std::string editAt(Session& s, int row, int col, const std::vector<Key>& keys,
                    const std::function<void(Console&)>& before = {}) {
