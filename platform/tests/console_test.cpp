@@ -244,7 +244,8 @@ TEST(KeySlots, ResumingPressesInALineWaitForItsEnd) {
       auto note = [&](const char* name) {
         return [&, name] {
           served.push_back(name + std::string(":") + std::to_string(typed.size()));
-          con.write(19, 17, 14, 0, "*");
+          con.colour(14, 0);
+          con.write(19, 17, "*");
         };
       };
       con.armResuming(Slot::F1, note("F1"));
