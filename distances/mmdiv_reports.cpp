@@ -11,13 +11,6 @@ namespace lum {
 
 namespace {
 
-// Ends the print job however the report ends: a report key or a failure
-// leaves what was printed on paper.
-struct PrintJob {
-  Printer& printer;
-  ~PrintJob() { printer.abandon(); }
-};
-
 void line(LineSink& out, std::string_view text) {
   out.put(text);
   out.endLine();

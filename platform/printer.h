@@ -45,4 +45,11 @@ class Printer : public LineSink {
   pid_t child_ = -1;
 };
 
+// Ends the print job however a report ends: a report key or a failure
+// leaves what was printed on paper.
+struct PrintJob {
+  Printer& printer;
+  ~PrintJob() { printer.abandon(); }
+};
+
 }  // namespace lum

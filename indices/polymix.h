@@ -1,0 +1,82 @@
+// polymix, build 3.0 of the index program: for traits of two phenes, from
+// the numerator and denominator files, the mean number of phenes and the
+// share of rare phenes of each sample and the similarity index with the
+// identity criterion of each pair, reported on the screen, on the printer or
+// in a file; and the start of polyst2, the full calculation from typed
+// counts.
+//
+// The methods are the program's screens. A screen continues at the next
+// one by a call or a jump and never returns; every way back to the program
+// menu resets all the data and closes the report file.
+#pragma once
+
+#include "common/data_dialogs.h"
+#include "common/program_screens.h"
+#include "common/report_file.h"
+#include "index_compute.h"
+#include "platform/machine.h"
+
+namespace lum {
+
+class Polymix {
+ public:
+  explicit Polymix(Machine& m);
+
+  void StartProgram();
+
+  // The program menu, its help page and the title of the short calculation.
+  [[noreturn]] void ShowBlockMenu();
+  [[noreturn]] void ShowHelpText(bool returnToTitle);
+  [[noreturn]] void ShowShortTitle();
+
+  // Data entry and reading.
+  [[noreturn]] void AskSampleAndTraitCounts();
+  [[noreturn]] void SkipFrequencyTable();
+  [[noreturn]] void PrintFrequencyTable();
+
+  // The questions and the two output bars.
+  [[noreturn]] void AskComputeMuAndH();
+  [[noreturn]] void ChooseMuOutput();
+  [[noreturn]] void AskComputeSimilarity();
+  [[noreturn]] void ChooseSimilarityOutput();
+
+  // The reports of mu and h (Paper for the printer and the file).
+  [[noreturn]] void PrintMuReport();
+  [[noreturn]] void ShowMuReport();
+  [[noreturn]] void AskMuOutputFile();
+  // The reports of the similarity.
+  [[noreturn]] void PrintSimilarityReport();
+  [[noreturn]] void ShowSimilarityReport();
+  [[noreturn]] void AskSimilarityOutputFile();
+  [[noreturn]] void ShowEndOfReportBox();
+
+  [[noreturn]] void ExitToDos();
+
+  // The paper report bodies (public for the tests).
+  enum class Paper { Printer, File };
+  void WriteMuSamples(LineSink& out, Paper paper);
+  void WriteSimilarityPairs(LineSink& out, Paper paper);
+
+ private:
+  BlockMenuForm menuForm();
+  void resetData();
+  void readData();
+  // The report-file dialog: the first file of a pass is created, a later one
+  // appended to; then the head. "No" goes back to the mu/h bar.
+  void openReportFile();
+  void writeFilesLine(LineSink& out, std::string_view lead);
+  // The screen report's pause after 17 rows.
+  void countScreenRow(int& rows);
+
+  Machine& m_;
+  Console& con_;
+  std::int16_t samples_ = 0;
+  float traits_ = 0;  // M as typed
+  int traitsRead_ = 0;  // M rounded
+  std::string numerator_, denominator_;
+  SampleTraitMatrix counts_, sides_;  // A and B
+  ReportFile report_;
+  bool reportCreated_ = false;
+};
+
+}  // namespace lum

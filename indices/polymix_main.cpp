@@ -1,0 +1,5 @@
+#include "polymix.h"
+
+int main() {
+  return lum::runOnTerminal("POLYMIX", [](lum::Machine& m) { lum::Polymix(m).StartProgram(); });
+}
