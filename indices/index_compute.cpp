@@ -13,11 +13,6 @@ namespace lum::indices {
 
 namespace {
 
-std::string pairTraitName(int first, int second, int trait) {
-  return std::string("выборки "_cp) + std::to_string(first) + " - " + std::to_string(second) +
-         std::string(", признак "_cp) + std::to_string(trait);
-}
-
 std::string populationTraitName(int population, int trait) {
   return std::string("популяция "_cp) + std::to_string(population) + std::string(", признак "_cp) +
          std::to_string(trait);
@@ -43,13 +38,6 @@ std::int16_t sixteenBit(double value, const std::string& where) {
 }
 
 }  // namespace
-
-std::vector<std::pair<int, int>> pairOrder(int samples) {
-  std::vector<std::pair<int, int>> pairs;
-  for (int i = 1; i < samples; ++i)
-    for (int j = i + 1; j <= samples; ++j) pairs.emplace_back(i, j);
-  return pairs;
-}
 
 int roundedTraitCount(float typedTraits) {
   return sixteenBit(roundHalfEven(typedTraits), std::string("число признаков"_cp));

@@ -27,10 +27,6 @@
 
 namespace lum::indices {
 
-// The pairs of the reports, in their order: (1,2), (1,3), ..., (1,n),
-// (2,3), ... None for n <= 1.
-std::vector<std::pair<int, int>> pairOrder(int samples);
-
 // The traits that the short calculation reads and reports: the typed trait
 // count rounded to the nearest integer, halves to the even one. Beyond the
 // 16-bit range it is the Overflow failure.

@@ -160,7 +160,7 @@ void Polymix::ShowMuReport() {
 void Polymix::WriteSimilarityPairs(LineSink& out, Paper paper) {
   const bool printer = paper == Paper::Printer;
   const std::string_view rule = "         ─────────────────────────────────────────────────"_cp;
-  for (const auto& [i, j] : indices::pairOrder(samples_)) {
+  for (const auto& [i, j] : pairOrder(samples_)) {
     line(out, rule);
     pairLine(out, "         Выбоpка "_cp, i, j);
     line(out, printer ? "         ПРИЗНAК        r           Sr          Кpитеpий-I"_cp
@@ -221,7 +221,7 @@ void Polymix::AskSimilarityOutputFile() {
 void Polymix::ShowSimilarityReport() {
   con_.cls();
   int rows = 0;
-  for (const auto& [i, j] : indices::pairOrder(samples_)) {
+  for (const auto& [i, j] : pairOrder(samples_)) {
     con_.cls();
     con_.newline();
     con_.println("         ПОКAЗAТЕЛЬ СХОДСТВA И КРИТЕРИЙ ИДЕНТИЧНОСТИ"_cp);

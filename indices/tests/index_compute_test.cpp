@@ -163,12 +163,6 @@ TEST(ShortIndices, Failures) {
   EXPECT_EQ(failureOf([] { roundedTraitCount(1e6f); }), ErrorKind::Overflow);
 }
 
-TEST(Indices, PairOrder) {
-  EXPECT_EQ(pairOrder(3), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 3}}));
-  EXPECT_TRUE(pairOrder(1).empty());
-  EXPECT_TRUE(pairOrder(0).empty());
-}
-
 // polyst2's data from counts: counts[P][t] are the phene counts of trait t.
 PheneCounts countsOf(const std::vector<std::vector<std::vector<float>>>& counts) {
   const int np = static_cast<int>(counts.size()), l = static_cast<int>(counts[0].size());
