@@ -45,6 +45,7 @@ constexpr std::array<RoleEntry, kRoleCount> kRoles = {{
     {Role::PressKey, {9, 0}, "PressKey"},
     {Role::Question, {15, 0}, "Question"},
     {Role::Warning, {12, 7}, "Warning"},
+    {Role::Caption, {5, 7}, "Caption"},
 }};
 
 constexpr bool inOrder() {

@@ -43,8 +43,9 @@ enum class Role : std::uint8_t {
   PressKey,      // 9,0   lumstart's " Нажмите клавишу"
   Question,      // 15,0  the move dialog's question
   Warning,       // 12,7  "* Erase *", a locus number
+  Caption,       // 5,7   the population and pair captions of the full indices
 };
-inline constexpr int kRoleCount = static_cast<int>(Role::Warning) + 1;
+inline constexpr int kRoleCount = static_cast<int>(Role::Caption) + 1;
 
 // What a role looks like.
 Colour colourOf(Role role);

@@ -39,13 +39,13 @@ void DrawVersionFrame(Console& con, const Version& v) {
   UseColour(con, Role::Dialog);
 }
 
-void DrawMenuBox(Console& con, Role box, int inner) {
+void DrawMenuBox(Console& con, Role box, int inner, int shadow) {
   DrawShadowBox(con, {.top = 3,
                       .left = 23,
                       .inner = inner,
                       .height = 4,
                       .box = box,
-                      .shadowWidth = 2,
+                      .shadowWidth = shadow,
                       .bottomShadow = false});
 }
 
@@ -59,9 +59,10 @@ void ShowBlockMenu(Machine& m, const BlockMenuForm& form) {
   con.cls();
   DrawVersionFrame(con, form.version);
   DrawKeyBar(con, {.items = {HelpKeyItem()}});
-  DrawMenuBox(con, Role::MenuBox, 34);
+  DrawMenuBox(con, Role::MenuBox, form.inner, form.shadow);
   Put(con, 9, 24, Role::Dos, form.escLine);
   Put(con, 3, form.headingCol, Role::MenuItem, form.heading);
+  for (const PlacedText& t : form.lines) Put(con, t.row, t.col, Role::MenuItem, t.text);
   HighlightMenuItemOne(m, form);
 }
 
@@ -92,7 +93,7 @@ void HighlightMenuItemTwo(Machine& m, const BlockMenuForm& form) {
   con.arm(Slot::Up, one);
   con.arm(Slot::Down, one);
   ReadKeyChoices(con,
-                 {{{CharKey('1')}, form.block1},
+                 {{{CharKey('1')}, form.block1Two ? form.block1Two : form.block1},
                   {{CharKey('2'), kEnterKey}, form.block2},
                   {{kEscKey}, form.escapeTwo ? form.escapeTwo : mainMenu(m, false)}},
                  {kSpaceKey});
@@ -104,9 +105,16 @@ void RunBlockMenuProgram(Machine& m, const BlockMenuForm& form) {
 
 // --- The title screen.
 
-void DrawTitleBox(Console& con, int inner) {
-  DrawMenuBox(con, Role::Panel, inner);
-  Put(con, 9, 24, Role::Shadow, std::string(static_cast<std::size_t>(inner + 3), ' '));
+void DrawTitleBox(Console& con, int inner) { DrawTitleBox(con, ProgramTitleForm{.inner = inner}); }
+
+void DrawTitleBox(Console& con, const ProgramTitleForm& form) {
+  DrawMenuBox(con, Role::Panel, form.inner, form.shadow);
+  if (form.eraseAfterTop > 0)
+    Put(con, 3, 25 + form.inner, Role::Dialog, std::string(static_cast<std::size_t>(form.eraseAfterTop), ' '));
+  if (form.escLine.empty())
+    Put(con, 9, 24, Role::Shadow, std::string(static_cast<std::size_t>(form.inner + 3), ' '));
+  else
+    Put(con, 9, 24, Role::Dos, form.escLine);
   Put(con, 3, 31, Role::Panel, " П Р О Г Р A M M A "_cp);
 }
 
@@ -120,17 +128,18 @@ void DrawEnterEscBox(Console& con) {
 
 void DrawProgramTitle(Machine& m, const ProgramTitleForm& form) {
   Console& con = m.console();
-  if (form.clearFirst) {
+  const bool frameFirst = form.clearFirst || form.frameFirst;
+  if (frameFirst) {
     UseColour(con, Role::Window);
-    con.cls();
+    if (form.clearFirst) con.cls();
     DrawVersionFrame(con, form.version);
     DrawKeyBar(con, {.items = {HelpKeyItem()}});
   }
-  DrawTitleBox(con, form.inner);
+  DrawTitleBox(con, form);
   UseColour(con, Role::Panel);
   for (const PlacedText& t : form.names) con.write(t.row, t.col, t.text);
   DrawEnterEscBox(con);
-  if (!form.clearFirst) {
+  if (!frameFirst) {
     DrawVersionFrame(con, form.version);
     DrawKeyBar(con, {.items = {HelpKeyItem()}});
   }
@@ -181,16 +190,17 @@ void DrawOutputChoiceBar(Console& con, const OutputBarForm& form) {
     con.write(23, 1, std::string(78, ' '));
     DrawRow23Marks(con);
   }
-  DrawVersionTexts(con, form.version);
+  if (form.versionTexts) DrawVersionTexts(con, form.version);
   DrawKeyBar(con, {.items = form.items, .markCol = kExitMarkCol});
   Put(con, 23, form.labelCol, Role::Dialog, form.label);
 }
 
 void ChooseOutputTarget(Machine& m, const OutputBarForm& form, const OutputTargets& targets) {
   Console& con = m.console();
-  UseColour(con, Role::Window);
+  UseColour(con, form.colour);
+  if (form.clearScreen) con.cls();
   DrawOutputChoiceBar(con, form);
-  con.disable(Slot::F1);
+  if (form.disableHelp) con.disable(Slot::F1);
   con.arm(Slot::F7, orExit(m, targets.exit));
   armIf(con, Slot::F5, targets.screen);
   armIf(con, Slot::F6, targets.printer);

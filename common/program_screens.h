@@ -26,20 +26,29 @@ namespace lum {
 void DrawVersionFrame(Console& con, const Version& v);
 
 // The box of a program menu and of a block's title, from row 3 to row 8 at
-// column 23, with its two-column right shadow (the row-9 shadow is the
-// caller's).
-void DrawMenuBox(Console& con, Role box, int inner);
+// column 23, with its right shadow of `shadow` columns (the row-9 shadow is
+// the caller's).
+void DrawMenuBox(Console& con, Role box, int inner, int shadow = 2);
+
+struct PlacedText {
+  int row, col;
+  std::string_view text;
+};
 
 // --- The program menu.
 
 struct BlockMenuForm {
   Version version = kVersion30;
+  int inner = 34;  // the box's inner width
+  int shadow = 2;  // the columns of its right shadow
   std::string_view heading;  // written at (3, headingCol) in MenuItem
   int headingCol = 36;
+  std::vector<PlacedText> lines;  // further texts in the box, in MenuItem
   std::string_view item1, item2;  // at column 24 of rows 5 and 6
   std::string_view hint;          // at (7,24) in MenuBox, followed by the arrows
   std::string_view escLine;       // at (9,24) in Dos: the shadow row
   Target block1, block2;          // "1" / "2", and Enter on the lit item
+  Target block1Two;               // "1" with item 2 lit; empty: block1
   Target help;                    // F1
   Target exit;                    // F7; empty: ExitToDos
   // Esc with item 1 lit and with item 2 lit; empty: start lummenu.ovx
@@ -63,19 +72,21 @@ void RunBlockMenuProgram(Machine& m, const BlockMenuForm& form);
 
 // --- The title screen of a block.
 
-struct PlacedText {
-  int row, col;
-  std::string_view text;
-};
-
 struct ProgramTitleForm {
   Version version = kVersion30;
   int inner = 34;                 // the box's inner width (34 or 32)
+  int shadow = 2;                 // the columns of its right shadow
+  // Blanks in Dialog after the top line: a narrower box drawn over a wider
+  // menu box erases its edge so.
+  int eraseAfterTop = 0;
+  std::string_view escLine;       // at (9,24) in Dos; empty: the row-9 shadow
   std::vector<PlacedText> names;  // the block's name lines, in Panel
   // Clear first and draw the version frame with the F1 item in Window under
   // the box; otherwise the box goes over the menu and the frame is drawn
   // again after it, in Dialog.
   bool clearFirst = false;
+  // The version frame in Window before the box, over the menu (not cleared).
+  bool frameFirst = false;
   bool disableCursorKeys = true;  // Up and Down off
   Target help;                    // F1
   Target exit;                    // F7; empty: ExitToDos
@@ -86,6 +97,7 @@ struct ProgramTitleForm {
 // The title box in Panel with its shadows, the row-9 shadow (over the
 // menu's Esc line) and " П Р О Г Р A M M A " at (3,31).
 void DrawTitleBox(Console& con, int inner);
+void DrawTitleBox(Console& con, const ProgramTitleForm& form);
 // The small box at rows 12 to 14 with the blinking " ENTER/ESC ". Leaves
 // colour Dialog.
 void DrawEnterEscBox(Console& con);
@@ -138,7 +150,13 @@ struct OutputBarForm {
   std::string_view label;  // at (23, labelCol) in Dialog
   int labelCol = 1;
   std::vector<KeyItem> items = StandardOutputKeyItems();
-  bool clearRow23 = true;  // 78 blanks and the marks on row 23 first
+  bool clearRow23 = true;    // 78 blanks and the marks on row 23 first
+  bool versionTexts = true;  // the version and the year on row 1
+  // ChooseOutputTarget: the bar's colour, whether the screen is cleared
+  // first and whether F1 goes off.
+  Role colour = Role::Window;
+  bool clearScreen = false;
+  bool disableHelp = true;
 };
 // The frame, row 23, version and year, the items and the label, in the
 // current colour (no key is armed here).

@@ -1,6 +1,7 @@
 #include "polymix.h"
 
 #include "common/fields.h"
+#include "common/key_choices.h"
 #include "common/shell_routines.h"
 #include "index_texts.h"
 #include "polymix_profile.h"
@@ -13,6 +14,8 @@ Polymix::Polymix(Machine& m) : m_(m), con_(m.console()) {}
 void Polymix::StartProgram() {
   m_.run([this] { ShowBlockMenu(); });
 }
+
+void RunPolymix(Machine& m) { Polymix(m).StartProgram(); }
 
 void Polymix::resetData() {
   samples_ = 0;
@@ -54,7 +57,7 @@ void Polymix::ShowBlockMenu() {
 
 void Polymix::ShowHelpText(bool returnToTitle) {
   HelpForm form;
-  form.frame = [this] { DrawHelpFrame(con_); };
+  form.frame = ProgramHelpFrame();
   form.clearAfterKey = true;
   // The menu's cursor keys are off while the page is shown, so that they
   // end it as any key does instead of lighting menu items over it.
@@ -71,7 +74,7 @@ void Polymix::ShowShortTitle() {
   f.version = kProfile.version;
   f.inner = 32;
   f.shadow = 1;
-  f.topTrail = "   ";
+  f.eraseAfterTop = 3;
   f.escLine = " Возвpат в пpедыдущее меню - [Esc]"_cp;
   f.frameFirst = true;
   f.names = {{5, 25, "ПОКAЗATEЛЬ СХОДСТВA И КРИТЕРИЙ"_cp},
@@ -91,14 +94,16 @@ void Polymix::ExitToDos() { lum::ExitToDos(m_); }
 void Polymix::AskSampleAndTraitCounts() {
   DrawDataDialogScreen(con_);
   con_.disable(Slot::F1);
-  samples_ = AskCountField(con_, 3, "Введите число выбоpок: "_cp, 28, 29);
-  Put(con_, 5, 4, 0, 7, "Введите число пpизнаков: "_cp);
-  Put(con_, 5, 30, 0, 3, "    ");
-  con_.locate(5, 31);
-  traits_ = inputReal(con_);
-  numerator_ = AskNameField(con_, {7, "Bведите имя файла-числителей: "_cp});
-  denominator_ = AskNameField(con_, {9, "Введите имя файла-знаменателей: "_cp});
-  con_.colour(0, 7);
+  samples_ = AskCount(
+      con_, {.row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29});
+  // M is typed as a real: a fractional count reads the rounded number of
+  // traits and divides the averages by the count as typed.
+  traits_ = AskReal(
+      con_, {.row = 5, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 30, .width = 4, .typeCol = 31});
+  const CountsDialogForm names = TwoFileCountsDialog();
+  numerator_ = AskText(con_, names.names[0]);
+  denominator_ = AskText(con_, names.names[1]);
+  UseColour(con_, Role::Dialog);
   traitsRead_ = indices::roundedTraitCount(traits_);
   counts_ = SampleTraitMatrix(samples_, traitsRead_);
   sides_ = SampleTraitMatrix(samples_, traitsRead_);
@@ -118,7 +123,7 @@ void Polymix::readData() {
 }
 
 void Polymix::SkipFrequencyTable() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   readData();
   AskComputeMuAndH();
@@ -156,7 +161,7 @@ void Polymix::PrintFrequencyTable() {
   table.closingRule = "             ----------------------------";
   PrintFrequencyTableBody(printer, table, counts_, sides_);
   printer.finish();
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   readData();
   AskComputeMuAndH();
@@ -172,8 +177,8 @@ void Polymix::AskComputeMuAndH() {
                                 "               │ pедких фенов (с ошибкой Sh) ?          (N/Y)   │"_cp,
                                 "               └────────────────────────────────────────────────┘"_cp})
     con_.println(line);
-  Put(con_, 4, 58, 0, 3, "N/Y");
-  con_.colour(0, 7);
+  Put(con_, 4, 58, Role::Field, "N/Y");
+  UseColour(con_, Role::Dialog);
   if (AskYesNo(con_, EitherCaseAnswers(false))) ChooseMuOutput();
   AskComputeSimilarity();
 }
@@ -186,7 +191,7 @@ OutputBarForm indexBar() {
   bar.labelCol = 6;
   bar.clearRow23 = false;
   bar.versionTexts = false;
-  bar.colour = {0, 7};
+  bar.colour = Role::Dialog;
   bar.clearScreen = true;
   return bar;
 }
@@ -210,8 +215,8 @@ void Polymix::AskComputeSimilarity() {
   con_.write(4, 15, "      │Нужен ли pасчет показателя сходcтва│"_cp);
   con_.write(5, 15, "      │ и кpитеpия идентичности?     (Y/N)│"_cp);
   con_.write(6, 15, "      └───────────────────────────────────┘"_cp);
-  Put(con_, 5, 53, 0, 3, "Y/N");
-  con_.colour(0, 7);
+  Put(con_, 5, 53, Role::Field, "Y/N");
+  UseColour(con_, Role::Dialog);
   if (AskYesNo(con_, EitherCaseAnswers(false))) ChooseSimilarityOutput();
   ShowBlockMenu();
 }

@@ -79,4 +79,7 @@ class Polymix {
   bool reportCreated_ = false;
 };
 
+// The program's entry: runs polymix until it ends or starts another program.
+void RunPolymix(Machine& m);
+
 }  // namespace lum

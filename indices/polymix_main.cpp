@@ -1,5 +1,3 @@
 #include "polymix.h"
 
-int main() {
-  return lum::runOnTerminal("POLYMIX", [](lum::Machine& m) { lum::Polymix(m).StartProgram(); });
-}
+int main() { return lum::runOnTerminal("POLYMIX", lum::RunPolymix); }

@@ -107,7 +107,7 @@ void Polymix::countScreenRow(int& rows) {
   ++rows;
   if (!kProfile.pagedScreenReports || rows <= 16) return;
   rows = 0;
-  PageMore(con_, PagePause{"                     < M O R E >", Colour{0, 7},
+  PageMore(con_, PagePause{"                     < M O R E >", Role::Dialog,
                            [this] { con_.println("                       П p о д о л ж е н и е"_cp); }});
 }
 
