@@ -13,28 +13,51 @@ void Console::present() { backend_.present(screen_); }
 void Console::serveEvents() {
   Key k;
   while (backend_.pollKey(k)) takeFromInput(k);
+  serveArmed();
 }
 
-// A key as the program takes it from the input: matched against its slot
-// there and then. An armed key jumps (ahead of ordinary keys typed before
-// it, which wait in the type-ahead), or runs its handler in place for a
-// resuming slot; a key whose slot is off does nothing.
 void Console::takeFromInput(const Key& key) {
   if (key.code == KeyCode::Break) throw ProgramAbort{2};
-  const int index = slotIndex(key);
-  if (index >= 0) {
-    SlotState& s = slots_[index];
-    if (s.mode == SlotMode::On && s.target) {
-      if (!s.resumes) throw Jump{s.target};
-      if (editingLine_)
-        heldResuming_.push_back(s.target);
-      else
-        runResuming(s.target);
+  typeAhead_.push_back(key);
+}
+
+// An armed key is served as soon as its slot is on: during work ahead of
+// ordinary keys typed before it, which stay in the type-ahead for a later
+// key read, and also when it was typed before the slot was armed (a fast
+// typist's F3 while the screen that arms it is still being drawn).
+void Console::serveArmed() {
+  for (auto it = typeAhead_.begin(); it != typeAhead_.end(); ++it) {
+    if (isArmedKey(*it)) {
+      serveSlot(it);
+      // A resuming handler ran and may have changed the type-ahead.
+      serveArmed();
       return;
     }
-    if (s.mode != SlotMode::Untouched) return;
   }
-  typeAhead_.push_back(key);
+}
+
+// Takes the armed key at `it` from the type-ahead and serves it: a jump, or
+// a resuming slot's handler in place (held until the end of a line being
+// edited), after which it returns.
+void Console::serveSlot(std::deque<Key>::iterator it) {
+  const SlotState& s = slots_[slotIndex(*it)];
+  const Target target = s.target;
+  typeAhead_.erase(it);
+  if (!s.resumes) throw Jump{target};
+  if (editingLine_)
+    heldResuming_.push_back(target);
+  else
+    runResuming(target);
+}
+
+bool Console::isArmedKey(const Key& key) const {
+  const int index = slotIndex(key);
+  return index >= 0 && slots_[index].mode == SlotMode::On && slots_[index].target;
+}
+
+bool Console::isOff(const Key& key) const {
+  const int index = slotIndex(key);
+  return index >= 0 && slots_[index].mode != SlotMode::Untouched;
 }
 
 void Console::runResuming(const Target& handler) {
@@ -114,11 +137,18 @@ void Console::armResuming(Slot slot, std::function<void()> handler) {
 
 Key Console::readKey() {
   for (;;) {
-    serveEvents();
-    if (!typeAhead_.empty()) {
-      Key k = typeAhead_.front();
+    Key k;
+    while (backend_.pollKey(k)) takeFromInput(k);
+    // Keys in the order they were typed: Esc then F3 is the Esc for this
+    // read and F3 at the next step. A key whose slot is off does nothing.
+    while (!typeAhead_.empty()) {
+      if (isArmedKey(typeAhead_.front())) {
+        serveSlot(typeAhead_.begin());
+        continue;
+      }
+      k = typeAhead_.front();
       typeAhead_.pop_front();
-      return k;
+      if (!isOff(k)) return k;
     }
     backend_.present(screen_);
     takeFromInput(backend_.waitKey(screen_));
@@ -160,8 +190,6 @@ std::string Console::editLine() {
     Backend& b;
     ~HideCursor() { b.showCursor(false); }
   } hide{backend_};
-  // Puts the cursor on a character's cell, so that the next one is written
-  // there.
   // Resuming presses wait for the end of the line; a line abandoned by a
   // jump drops them with it.
   editingLine_ = true;
@@ -173,6 +201,8 @@ std::string Console::editLine() {
       c.heldResuming_.clear();
     }
   } endEdit{*this};
+  // Puts the cursor on a character's cell, so that the next one is written
+  // there.
   auto cursorTo = [&](std::pair<int, int> at) {
     if (at.first >= 1) screen_.locate(at.first, at.second);
   };

@@ -132,12 +132,18 @@ class Console : public LineSink {
     SlotMode mode = SlotMode::Untouched;
     bool resumes = false;
   };
-  // Takes the keys the backend has: an armed one is served at once, an off
-  // one dropped, the others kept in the type-ahead.
+  // Takes the keys the backend has into the type-ahead and serves the
+  // first armed one.
   void serveEvents();
   void takeFromInput(const Key& key);
   // Runs a resuming slot's handler with the cursor and colour kept.
   void runResuming(const Target& handler);
+  void serveArmed();
+  void serveSlot(std::deque<Key>::iterator it);
+  bool isArmedKey(const Key& key) const;
+  // Whether a key read drops the key: its slot is off (or on without a
+  // target).
+  bool isOff(const Key& key) const;
   // Writes one character of a line edit and notes where it went.
   void editPut(std::uint8_t ch);
 

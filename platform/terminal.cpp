@@ -23,6 +23,7 @@
 #include <string>
 
 #include "cp866.h"
+#include "key_decoder.h"
 
 namespace lum {
 
@@ -58,6 +59,14 @@ long monotonicSeconds() {
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<long>(now.tv_sec);
 }
+
+long monotonicMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+long millisecondsSince(long then) { return monotonicMilliseconds() - then; }
 
 // Records the end of the program; false if it had been asked for already.
 bool noteEnd(int sig) {
@@ -327,8 +336,7 @@ void TerminalBackend::startCurses() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);  // waiting is done in poll()
-  set_escdelay(25);       // a bare Esc within 25 ms
+  typeahead(-1);  // keys are read by the backend, never by ncurses
   curs_set(0);
   leaveok(stdscr, TRUE);
   c->initColours();
@@ -475,6 +483,7 @@ void TerminalBackend::resume() {
   CountedOutput counted(*this);
   gChildHasTerminal.store(0);
   suspended_ = false;
+  input_.clear();  // what the child left unread is not ours
   reset_prog_mode();
   // Whatever the child left on the terminal goes: everything is redrawn.
   repaintAll_ = true;
@@ -497,11 +506,6 @@ bool TerminalBackend::pollKey(Key& out) {
     return true;
   }
   if (!curses_ || suspended_) return false;
-  // Without a key in ncurses' buffer or a resize, one look at stdin is all.
-  if (!buffered_ && !gResized.load()) {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    if (poll(&in, 1, 0) <= 0 || !(in.revents & POLLIN)) return false;
-  }
   return readOne(out);
 }
 
@@ -511,208 +515,63 @@ Key TerminalBackend::waitKey(const Screen&) {
     if (!curses_ || suspended_) return Key::extended(KeyCode::Break);
     Key k;
     if (readOne(k)) return k;
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe_[0], POLLIN, 0}};
-    int n = poll(fds, 2, -1);
-    if (n < 0 && errno != EINTR) n = 0;
-    if (n > 0 && (fds[1].revents & POLLIN)) drainPipe();
-    if (n <= 0) continue;
-    // The terminal has gone (hang-up), or stdin says it is readable with
-    // nothing to read, over and over (end of file): the program ends as for
-    // SIGHUP. Bytes that make no character are read and do not count.
-    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      noteEnd(SIGHUP);
-    } else if (fds[0].revents & POLLIN) {
-      int available = 0;
-      if (ioctl(STDIN_FILENO, FIONREAD, &available) != 0 || available == 0) {
-        if (++idleReads_ > 100) noteEnd(SIGHUP);
-      } else {
-        idleReads_ = 0;
-      }
+    // The start of a sequence waits for its rest no longer than the escape
+    // delay; after it the bytes are taken as they are (a lone Esc).
+    int timeout = -1;
+    if (!input_.empty()) {
+      timeout = static_cast<int>(kEscapeDelayMs - millisecondsSince(lastInput_));
+      if (timeout < 1) timeout = 1;
     }
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe_[0], POLLIN, 0}};
+    int n = poll(fds, 2, timeout);
+    if (n > 0 && (fds[1].revents & POLLIN)) drainPipe();
+    // The terminal has gone (hang-up): the program ends as for SIGHUP.
+    if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN))
+      noteEnd(SIGHUP);
+  }
+}
+
+void TerminalBackend::readInput() {
+  for (;;) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) <= 0 || !(in.revents & (POLLIN | POLLHUP | POLLERR))) return;
+    char buf[256];
+    ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) {
+      // End of input, or a terminal that went away.
+      noteEnd(SIGHUP);
+      wake();
+      return;
+    }
+    input_.append(buf, static_cast<std::size_t>(n));
+    lastInput_ = monotonicMilliseconds();
+    if (static_cast<std::size_t>(n) < sizeof buf) return;
   }
 }
 
 bool TerminalBackend::readOne(Key& out) {
-  gResized.store(0);
-  for (;;) {
-    wint_t ch = 0;
-    int status = wget_wch(stdscr, &ch);
-    if (status == ERR) {
-      buffered_ = false;
-      return false;
-    }
-    buffered_ = true;
-    idleReads_ = 0;
+  if (gResized.exchange(0)) onResize();
+  readInput();
+  while (!input_.empty()) {
+    const bool moreMayCome = millisecondsSince(lastInput_) < kEscapeDelayMs;
+    const DecodedKey d = decodeKey(input_, moreMayCome);
+    if (d.status == DecodedKey::NeedMore) return false;
+    input_.erase(0, d.length);
     // Keys typed while the size message shows are not the program's.
-    if (decode(status, static_cast<unsigned>(ch), out) && !tooSmall_) return true;
-  }
-}
-
-bool TerminalBackend::decode(int status, unsigned ch, Key& out) {
-  if (status == KEY_CODE_YES) {
-    auto ext = [&](KeyCode k) {
-      out = Key::extended(k);
+    if (d.status == DecodedKey::Done && !tooSmall_) {
+      out = d.key;
       return true;
-    };
-    auto chr = [&](char c) {
-      out = Key::character(static_cast<std::uint8_t>(c));
-      return true;
-    };
-    if (ch >= static_cast<unsigned>(KEY_F(1)) && ch <= static_cast<unsigned>(KEY_F(12)))
-      return ext(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + static_cast<int>(ch - KEY_F(1))));
-    switch (ch) {
-      case KEY_RESIZE:
-        onResize();
-        return false;
-      case KEY_UP:
-        return ext(KeyCode::Up);
-      case KEY_DOWN:
-        return ext(KeyCode::Down);
-      case KEY_LEFT:
-        return ext(KeyCode::Left);
-      case KEY_RIGHT:
-        return ext(KeyCode::Right);
-      case KEY_HOME:
-      case KEY_FIND:  // ESC [ 1 ~ where terminfo calls it Find
-        return ext(KeyCode::Home);
-      case KEY_END:
-      case KEY_SELECT:  // ESC [ 4 ~
-        return ext(KeyCode::End);
-      case KEY_PPAGE:
-        return ext(KeyCode::PageUp);
-      case KEY_NPAGE:
-        return ext(KeyCode::PageDown);
-      case KEY_IC:
-        return ext(KeyCode::Insert);
-      case KEY_DC:
-        return ext(KeyCode::Delete);
-      case KEY_BACKSPACE:
-        return chr(8);
-      case KEY_ENTER:
-        return chr(13);
-      // The keypad's corners and centre in application mode are its digits.
-      case KEY_A1:
-        return chr('7');
-      case KEY_A3:
-        return chr('9');
-      case KEY_B2:
-        return chr('5');
-      case KEY_C1:
-        return chr('1');
-      case KEY_C3:
-        return chr('3');
-      default:
-        return ext(KeyCode::Other);
     }
   }
-  if (ch == 27) return decodeEscape(out);
-  if (ch == '\r' || ch == '\n') {
-    out = Key::character(13);
-  } else if (ch == 127 || ch == 8) {
-    out = Key::character(8);
-  } else if (ch == 0) {
-    out = Key::extended(KeyCode::Other);  // Ctrl+Space
-  } else if (ch < 128) {
-    out = Key::character(static_cast<std::uint8_t>(ch));
-  } else {
-    int b = cp866_detail::byteFor(static_cast<char32_t>(ch));
-    if (b < 0) return false;  // a letter the code page does not have
-    out = Key::character(static_cast<std::uint8_t>(b));
-  }
-  return true;
-}
-
-// ncurses gives ESC alone either after the escape delay (a real Esc) or at
-// once when the bytes after it make no key its terminal description knows.
-// The second kind is the sequence of a key sent by a terminal other than the
-// one TERM names (tmux under TERM=xterm sends ESC [ 1 ~ for Home): it is read
-// to its end and decoded here where it is a common one, else it becomes
-// Other, so that its bytes never arrive as Esc and letters.
-bool TerminalBackend::decodeEscape(Key& out) {
-  out = Key::character(27);
-  wint_t next = 0;
-  int status = wget_wch(stdscr, &next);
-  if (status == ERR) return true;
-  if (status == KEY_CODE_YES) {
-    ungetch(static_cast<int>(next));
-    return true;
-  }
-  if (next != '[' && next != 'O') {
-    unget_wch(static_cast<wchar_t>(next));
-    return true;
-  }
-  auto ext = [&](KeyCode k) {
-    out = Key::extended(k);
-    return true;
-  };
-  auto chr = [&](char c) {
-    out = Key::character(static_cast<std::uint8_t>(c));
-    return true;
-  };
-  auto cursorKey = [&](wint_t c) {
-    switch (c) {
-      case 'A':
-        return ext(KeyCode::Up);
-      case 'B':
-        return ext(KeyCode::Down);
-      case 'C':
-        return ext(KeyCode::Right);
-      case 'D':
-        return ext(KeyCode::Left);
-      case 'H':
-        return ext(KeyCode::Home);
-      case 'F':
-        return ext(KeyCode::End);
-      default:
-        return ext(KeyCode::Other);
-    }
-  };
-  if (next == 'O') {
-    // SS3 and one byte: F1-F4, cursor keys, and the keypad in application
-    // mode (ESC O p is its 0, ESC O M its Enter).
-    wint_t c = 0;
-    if (wget_wch(stdscr, &c) != OK) return ext(KeyCode::Other);
-    static constexpr char kKeypad[] = "*+,-./0123456789";
-    if (c >= 'P' && c <= 'S') return ext(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (c - 'P')));
-    if (c >= 'j' && c <= 'y') return chr(kKeypad[c - 'j']);
-    if (c == 'M') return chr(13);
-    if (c == 'X') return chr('=');
-    return cursorKey(c);
-  }
-  // CSI: parameter and intermediate bytes up to a final byte 0x40-0x7E.
-  std::string params;
-  wint_t final = 0;
-  for (int i = 0; i < 32; ++i) {
-    wint_t b = 0;
-    if (wget_wch(stdscr, &b) != OK) break;
-    if (b >= 0x40 && b <= 0x7E && !(i == 0 && b == '[')) {
-      final = b;
-      break;
-    }
-    params += static_cast<char>(b < 0x80 ? b : '?');
-  }
-  if (params.empty()) return cursorKey(final);
-  if (params == "[" && final >= 'A' && final <= 'E')  // the Linux console's F1-F5
-    return ext(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (final - 'A')));
-  if (final != '~') return ext(KeyCode::Other);
-  // ESC [ n ~ as the VT220, xterm and rxvt number their keys.
-  static constexpr struct {
-    const char* n;
-    KeyCode key;
-  } kTilde[] = {
-      {"1", KeyCode::Home},   {"7", KeyCode::Home},   {"4", KeyCode::End},    {"8", KeyCode::End},
-      {"2", KeyCode::Insert}, {"3", KeyCode::Delete}, {"5", KeyCode::PageUp}, {"6", KeyCode::PageDown},
-      {"11", KeyCode::F1},    {"12", KeyCode::F2},    {"13", KeyCode::F3},    {"14", KeyCode::F4},
-      {"15", KeyCode::F5},    {"17", KeyCode::F6},    {"18", KeyCode::F7},    {"19", KeyCode::F8},
-      {"20", KeyCode::F9},    {"21", KeyCode::F10},   {"23", KeyCode::F11},   {"24", KeyCode::F12}};
-  for (const auto& t : kTilde)
-    if (params == t.n) return ext(t.key);
-  return ext(KeyCode::Other);
+  return false;
 }
 
 void TerminalBackend::onResize() {
-  // The new size is ncurses' already; a size big enough gets the whole grid
-  // back, a small one the message.
+  // The terminal's new size for ncurses; a size big enough gets the whole
+  // grid back, a small one the message.
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) resize_term(ws.ws_row, ws.ws_col);
   repaintAll_ = true;
   render();
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,10 +60,11 @@ class TerminalBackend : public Backend {
   // Adds what reaches the terminal while it lives to the byte count.
   class CountedOutput;
   void countBytes(long before);
-  // One key from ncurses without waiting; false when there is none.
+  // One key from the input without waiting; false when there is none (or
+  // only the start of a sequence whose rest may still come).
   bool readOne(Key& out);
-  bool decode(int status, unsigned ch, Key& out);
-  bool decodeEscape(Key& out);
+  // Appends the bytes the terminal has sent to input_.
+  void readInput();
   void onResize();
   void drainPipe();
 
@@ -75,8 +77,11 @@ class TerminalBackend : public Backend {
   bool cursorWanted_ = false;        // the program's cursor state
   bool suspended_ = false;
   bool breakPolled_ = false;  // pollKey has given the Break once
-  bool buffered_ = false;     // ncurses may hold keys it has already read
-  int idleReads_ = 0;         // stdin readable with nothing in it: end of input
+  // Bytes from the terminal not yet decoded, and when the last came: a
+  // sequence cut short waits for its rest up to the escape delay.
+  static constexpr long kEscapeDelayMs = 25;
+  std::string input_;
+  long lastInput_ = 0;
   int signalPipe_[2] = {-1, -1};
   const char* bytesFile_ = nullptr;  // LUM_TTY_BYTES
   long bytesWritten_ = 0;

@@ -216,6 +216,23 @@ TEST(KeySlots, OrdinaryKeysTypedBeforeAnArmedOneWaitInTheTypeAhead) {
   EXPECT_EQ(seen, (std::vector<std::string>{"F5", "z"}));
 }
 
+TEST(KeySlots, KeysTypedTogetherAtAKeyReadComeInTheirOrder) {
+  Session s;
+  // Esc ends the wait; F3 arrives with it, at the next look at the input.
+  s.keys({Esc}).pressDuring(F3, 2);
+  std::vector<std::string> seen;
+  s.run([&](Machine& m) {
+    m.run([&] {
+      m.console().arm(Slot::F3, [&] { seen.push_back("F3"); });
+      for (;;) {
+        Key k = m.console().readKey();
+        seen.push_back(k.isEsc() ? "Esc" : "other");
+      }
+    });
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"Esc", "F3"}));
+}
+
 TEST(KeySlots, ResumingSlotLetsTheStepGoOn) {
   Session s;
   s.keys({F1, ch('a'), F1, ch('b')});

@@ -64,6 +64,24 @@ TEST(ShellE2E, MissingProgramIsTheFileNotFoundFailure) {
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
 }
 
+TEST(ShellE2E, EscAndAKeyTypedTogetherAreBothServed) {
+  TmuxPane pane(scratchDir(), quote((packageDir() / "lummenu.ovx").string()));
+  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+  // Esc on the main screen draws it again; F3 then opens the FILE menu.
+  pane.keys({"Escape", "F3"});
+  ASSERT_TRUE(pane.waitFor("Ф A Й Л")) << pane.screen();
+  // In the creation dialog's name field Esc clears the line and the letter
+  // typed right after it is the new line.
+  pane.keys({"3"});
+  ASSERT_TRUE(pane.waitFor("(Y/N)")) << pane.screen();
+  pane.keys({"x"});
+  ASSERT_TRUE(pane.waitFor("Введите имя файла:")) << pane.screen();
+  pane.text("abc");
+  ASSERT_TRUE(pane.waitFor("Введите имя файла:  abc")) << pane.screen();
+  pane.keys({"Escape", "d"});
+  EXPECT_TRUE(pane.waitFor("Введите имя файла:  d ")) << pane.screen();
+}
+
 TEST(ShellE2E, CtrlCEndsAtAnyStepWithTheTerminalRestored) {
   TmuxPane pane(scratchDir(), quote((packageDir() / "lummenu.ovx").string()));
   ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
