@@ -22,7 +22,6 @@ NumberText parseNumber(std::string_view text, float& out) {
     const std::size_t fracStart = ++i;
     while (i < n && isDigit(text[i])) ++i;
     fracDigits = text.substr(fracStart, i - fracStart);
-    if (fracDigits.empty()) return NumberText::NotANumber;  // "5." and "."
   }
   if (intDigits.empty() && fracDigits.empty()) return NumberText::NotANumber;
   bool negativeExponent = false;

@@ -9,8 +9,9 @@ namespace lum {
 
 enum class NumberText { Value, NotANumber, Overflow };
 
-// [+|-] digits [. digits] | [+|-] . digits, then optionally E/e/D/d, [+|-],
-// digits; nothing else ("inf", "nan", hex, "5." are not numbers). Converted
+// [+|-] digits [. [digits]] | [+|-] . digits, then optionally E/e/D/d,
+// [+|-], digits ("5." is 5); nothing else ("inf", "nan", hex, "." are not
+// numbers). Converted
 // to the nearest single-precision value without regard to the locale; a
 // value too small for single precision is zero, one too large Overflow.
 NumberText parseNumber(std::string_view text, float& out);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "cp866.h"
 #include "failure.h"
@@ -112,6 +114,19 @@ void showFailureScreen(Console& console, const std::string& module, const Runtim
   console.waitAnyKey();
 }
 
+std::optional<RuntimeFailure> runEntry(Machine& machine, const std::function<void(Machine&)>& entry) {
+  try {
+    entry(machine);
+  } catch (const RuntimeFailure& failure) {
+    return failure;
+  } catch (const std::bad_alloc&) {
+    return RuntimeFailure(ErrorKind::OutOfMemory, {}, std::source_location::current());
+  } catch (const std::length_error&) {
+    return RuntimeFailure(ErrorKind::OutOfMemory, {}, std::source_location::current());
+  }
+  return std::nullopt;
+}
+
 int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry) {
   signal(SIGPIPE, SIG_IGN);
   std::unique_ptr<TerminalBackend> owned;
@@ -137,13 +152,11 @@ int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry
 
   int status = 0;
   try {
-    try {
-      entry(machine);
-    } catch (const RuntimeFailure& failure) {
+    if (auto failure = runEntry(machine, entry)) {
       printer.abandon();
       speaker.stopBackground();
       status = 1;
-      showFailureScreen(console, module, failure);
+      showFailureScreen(console, module, *failure);
     }
   } catch (const StartRequest& start) {
     printer.abandon();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,13 @@ class Machine {
   CommandRunner commands_;
   bool checkProgramFiles_ = true;
 };
+
+// Runs a program's entry to its end. A run-time failure, and an allocation
+// that failed anywhere (std::bad_alloc, or a table larger than the library
+// can make), come back as the standard failure: by then the unwinding has
+// flushed and closed every report file the program had open. Other ways
+// out (a start, an end, an abort) pass through.
+std::optional<RuntimeFailure> runEntry(Machine& machine, const std::function<void(Machine&)>& entry);
 
 // The whole life of an installed program on the terminal: sets up the
 // terminal, runs `entry`, and ends in one of the ways a program ends

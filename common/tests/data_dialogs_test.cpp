@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "common/program_screens.h"
 #include "platform/cp866.h"
 #include "platform/testing/session.h"
@@ -80,6 +82,36 @@ TEST(ReportFile, KeepsWhatItHeldWhenAbandonedOrReplaced) {
   file.close();
   EXPECT_EQ(readFileBytes(second), "a\r\nb");
   EXPECT_FALSE(file.isOpen());
+}
+
+TEST(ReportFile, AFailedAllocationIsOutOfMemoryWithTheFileClosedWhole) {
+  // However the program runs out of memory: operator new, or a table the
+  // library cannot make at all.
+  // (More bytes than an address space holds: refused however the system
+  // commits memory.)
+  static volatile std::size_t bytes = std::size_t{1} << 62;
+  const std::function<void()> allocations[] = {
+      [] { ::operator delete(::operator new(bytes)); },
+      [] { std::vector<double>().reserve(bytes); },
+  };
+  for (const auto& allocate : allocations) {
+    Session s;
+    const auto path = s.dir() / "report.txt";
+    auto out = s.run(
+        [&](Machine&) {
+          ReportFile file;
+          file.open(path.string());
+          file.put("one");
+          file.endLine();
+          allocate();
+        },
+        "MMDIV");
+    EXPECT_EQ(out.kind, Outcome::Failed);
+    EXPECT_EQ(out.error, ErrorKind::OutOfMemory);
+    EXPECT_EQ(s.trimmed(1), "Out of memory");
+    EXPECT_EQ(s.trimmed(3), "Hit any key to return to system");
+    EXPECT_EQ(readFileBytes(path), "one\r\n");
+  }
 }
 
 TEST(ReportFile, NamesThatCannotBeOpened) {

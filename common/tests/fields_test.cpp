@@ -11,7 +11,7 @@ using namespace lum::testing;
 
 TEST(Fields, CountAsksAgainForTextFractionsAndOutOfRange) {
   Session s;
-  s.line("abc").line("2.5").line("1.00000001").line("40000").line(" 12 ");
+  s.line("abc").line("2.5").line("1.00000001").line("40000").line(" 12. ");
   std::int16_t got = 0;
   auto out = s.run([&](Machine& m) {
     m.console().colour(0, 3);
@@ -22,7 +22,7 @@ TEST(Fields, CountAsksAgainForTextFractionsAndOutOfRange) {
   EXPECT_EQ(got, 12);
   // The message is gone once a value is accepted; the field shows the value.
   EXPECT_EQ(s.text(4, 29, 15), std::string(15, ' '));
-  EXPECT_EQ(s.text(3, 29, 4), " 12 ");
+  EXPECT_EQ(s.text(3, 29, 5), " 12. ");
 }
 
 TEST(Fields, RedoFromStartStandsUnderTheField) {
@@ -73,7 +73,7 @@ TEST(Fields, EmptyLineIsZeroOnlyWhereAsked) {
 }
 
 TEST(NumberText, WholeNumbersByTheirDigits) {
-  for (const char* whole : {"12", "-3", "12.000", "1.5e1", "1e2", "120e-1", ".0"})
+  for (const char* whole : {"12", "-3", "12.000", "1.5e1", "1e2", "120e-1", ".0", "5."})
     EXPECT_TRUE(isWholeNumberText(whole)) << whole;
   for (const char* fraction : {"1.00000001", "2.5", "1e-1", "125e-2", ".5"})
     EXPECT_FALSE(isWholeNumberText(fraction)) << fraction;
@@ -94,12 +94,14 @@ TEST(NumberText, OneStrictSyntax) {
                {".5", NumberText::Value, .5f},      {"+7", NumberText::Value, 7},
                {"1E3", NumberText::Value, 1000},    {"2.5d-1", NumberText::Value, .25f},
                {"0.1", NumberText::Value, 0.1f},    {"1e-60", NumberText::Value, 0},
-               {"1e60", NumberText::Overflow, 0},   {"5.", NumberText::NotANumber, 0},
+               {"1e60", NumberText::Overflow, 0},   {"5.", NumberText::Value, 5},
                {"", NumberText::NotANumber, 0},     {"-", NumberText::NotANumber, 0},
                {".", NumberText::NotANumber, 0},    {"1e", NumberText::NotANumber, 0},
                {"inf", NumberText::NotANumber, 0},  {"nan", NumberText::NotANumber, 0},
                {"0x10", NumberText::NotANumber, 0}, {"1,5", NumberText::NotANumber, 0},
-               {"12a", NumberText::NotANumber, 0},  {" 1", NumberText::NotANumber, 0}};
+               {"12a", NumberText::NotANumber, 0},  {" 1", NumberText::NotANumber, 0},
+               {"-5.", NumberText::Value, -5},      {"5.e2", NumberText::Value, 500},
+               {"-.", NumberText::NotANumber, 0},   {".e2", NumberText::NotANumber, 0}};
   for (const auto& c : cases) {
     float v = -99;
     EXPECT_EQ(parseNumber(c.text, v), c.kind) << c.text;

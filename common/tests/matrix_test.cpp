@@ -148,6 +148,7 @@ TEST_F(MatrixFileTest, ReadsSampleAfterSampleAcrossAnyMixOfSeparators) {
       {"values beyond S*T ignored", "1,2,3\r\n4 5 6\r\n", 2, 2, {1, 2, 3, 4}},
       {"one per line as created", "5\r\n-1\r\n0\r\n17\r\n", 2, 2, {5, -1, 0, 17}},
       {"everything on one line", "1 2 3 4", 2, 2, {1, 2, 3, 4}},
+      {"a point with no digits after it", "5. -2.,3.\r\n.5", 2, 2, {5, -2, 3, .5f}},
       {"LF only, TABs, runs of blanks", "  1\n\n\t2\t 3\n   4", 1, 4, {1, 2, 3, 4}},
       {"a comma after blanks", "1 , 2 ,3", 1, 3, {1, 2, 3}},
       {"a comma ending each line", "1,2,\r\n3,4,\r\n", 2, 2, {1, 2, 3, 4}},
@@ -184,7 +185,7 @@ TEST_F(MatrixFileTest, TooFewValuesIsInputPastEnd) {
 }
 
 TEST_F(MatrixFileTest, TextThatIsNoNumberIsBadNumberNamingFileAndValue) {
-  for (const char* value : {"12x", "inf", "nan", "-inf", "0x10", "1e", "1e+", "5.", ".", "+", "-", "1.2.3",
+  for (const char* value : {"12x", "inf", "nan", "-inf", "0x10", "1e", "1e+", ".", "+", "-", "1.2.3",
                             "--1", "1;5", "1/2", "E5", "\"3\"", "1e5.5"}) {
     SCOPED_TRACE(value);
     const std::string name = write(std::string("1 ") + value + "\r\n3 4");

@@ -69,15 +69,14 @@ Outcome Session::run(const std::function<void(Machine&)>& entry, const std::stri
 
   Outcome out;
   try {
-    try {
-      entry(machine_);
-      out.kind = Outcome::Ended;
-    } catch (const RuntimeFailure& f) {
+    if (auto f = runEntry(machine_, entry)) {
       printer_.abandon();
       out.kind = Outcome::Failed;
-      out.error = f.kind();
-      out.detail = f.detail();
-      showFailureScreen(console_, module, f);
+      out.error = f->kind();
+      out.detail = f->detail();
+      showFailureScreen(console_, module, *f);
+    } else {
+      out.kind = Outcome::Ended;
     }
   } catch (const ScriptEnd&) {
     if (out.kind != Outcome::Failed) out.kind = Outcome::WaitingForKey;
