@@ -90,8 +90,9 @@ float inputReal(Console& con, EmptyLine empty) {
   });
 }
 
-std::vector<float> inputReals(Console& con, int n) {
+std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
   return askUntil<std::vector<float>>(con, [&](const std::string& t) -> std::optional<std::vector<float>> {
+    if (t.empty() && empty == EmptyLine::IsZero) return std::vector<float>(static_cast<std::size_t>(n), 0.0f);
     std::vector<float> values;
     std::size_t start = 0;
     for (;;) {

@@ -28,8 +28,9 @@ std::int16_t inputCount(Console& con, EmptyLine empty = EmptyLine::AskAgain);
 float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain);
 
 // `n` reals on one line separated by commas; text or a wrong number of
-// values asks the whole line again.
-std::vector<float> inputReals(Console& con, int n);
+// values asks the whole line again. An empty line is asked again, or is
+// `n` zeros.
+std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::AskAgain);
 
 // --- The step of a dialog: a prompt, a field, the value typed in it.
 

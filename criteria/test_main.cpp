@@ -1,0 +1,5 @@
+#include "test_program.h"
+
+int main() {
+  return lum::runOnTerminal("TEST", [](lum::Machine& m) { lum::TestProgram(m).StartProgram(); });
+}

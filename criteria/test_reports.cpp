@@ -1,0 +1,620 @@
+// The four tests: their information boxes, output bars and reports on the
+// printer, the screen and in a file. Each report computes its test again
+// from the data in memory, trait after trait (and pair after pair), and
+// ends by starting the main menu program.
+//
+// The report keys F4, F5 and F6 are held from the moment one of them is
+// taken until the report ends: a press in the middle of a report would
+// otherwise start it over from its first trait, again and again. They act
+// again in the tests menu and the information boxes; F7 ends the program
+// at any step.
+#include "common/fields.h"
+#include "common/numfmt.h"
+#include "common/print.h"
+#include "common/shell_routines.h"
+#include "platform/cp866.h"
+#include "test_program.h"
+
+namespace lum {
+
+namespace {
+
+void line(LineSink& out, std::string_view text) {
+  out.put(text);
+  out.endLine();
+}
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// "Выбоpка", i, " - Выбоpка", j: the items joined as the print list has them.
+void pairLine(LineSink& out, std::string_view lead, int i, std::string_view between, int j) {
+  out.put(lead);
+  printPlainInteger(out, i);
+  out.put(between);
+  printPlainInteger(out, j);
+  out.endLine();
+}
+
+constexpr std::string_view kFourDecimals = " ###.####   ";
+
+}  // namespace
+
+// --- The start of a test and its output bar.
+
+bool TestProgram::askToRun(std::initializer_list<std::string_view> box, int colourFg, bool enterIsYes) {
+  con_.colour(15, 1);
+  int row = 2;
+  for (std::string_view text : box) con_.write(row++, 18, text);
+  con_.write(15, 33, "╔════════════════╗"_cp);
+  con_.write(16, 33, "║Пpодолжить?(Y/N)║"_cp);
+  con_.write(17, 33, "╚════════════════╝"_cp);
+  con_.colour(colourFg, 7);
+  con_.disable(Slot::Up);
+  con_.disable(Slot::Down);
+  YesNoKeys keys{{CharKey('y')}, {CharKey('n'), kEscKey}, {}};
+  if (enterIsYes) keys.yes.push_back(kEnterKey);
+  return AskYesNo(con_, keys);
+}
+
+void TestProgram::holdReportKeys() {
+  for (Slot s : {Slot::F4, Slot::F5, Slot::F6}) con_.disable(s);
+}
+
+void TestProgram::releaseReportKeys() {
+  if (!reportKeys_) return;
+  for (Slot s : {Slot::F4, Slot::F5, Slot::F6}) con_.enable(s);
+}
+
+void TestProgram::chooseOutputTarget(Test test) {
+  OutputTargets targets;
+  switch (test) {
+    case Test::MultipleG:
+      targets.file = [this] { SelectMultipleGFile(); };
+      targets.screen = [this] { SelectMultipleGScreen(); };
+      targets.printer = [this] { PrintMultipleGHeader(); };
+      break;
+    case Test::ChiSquare:
+      targets.file = [this] {
+        ReportFile file;
+        askOutputFile(file);
+        WriteChiSquareTrait(file);
+      };
+      targets.screen = [this] { ShowChiSquareReport(); };
+      targets.printer = [this] { PrintChiSquareReport(); };
+      break;
+    case Test::PairG:
+      targets.file = [this] {
+        ReportFile file;
+        askOutputFile(file);
+        WritePairGHeader(file);
+      };
+      targets.screen = [this] { ShowPairGReport(); };
+      targets.printer = [this] { PrintPairGHeader(); };
+      break;
+    case Test::Fisher:
+      targets.file = [this] {
+        ReportFile file;
+        askOutputFile(file);
+        WriteFisherHeader(file);
+      };
+      targets.screen = [this] { ShowFisherReport(); };
+      targets.printer = [this] { PrintFisherHeader(); };
+      break;
+  }
+  for (Target* t : {&targets.file, &targets.screen, &targets.printer})
+    *t = [this, report = std::move(*t)] {
+      holdReportKeys();
+      report();
+    };
+  targets.exit = [this] { ExitToDos(); };
+  targets.escape = [this] { ShowBlockMenu(); };
+  targets.beeps = {kEnterKey};
+  reportKeys_ = true;
+  OutputBarForm bar;
+  bar.label = "   Ваpианты вывода инфоpмации :"_cp;
+  bar.clearRow23 = false;
+  bar.versionTexts = false;
+  con_.colour(1, 7);
+  con_.cls();
+  lum::ChooseOutputTarget(m_, bar, targets);
+}
+
+void TestProgram::askOutputFile(ReportFile& file) {
+  OutputFileForm form;
+  form.boxRow = 11;
+  form.nameRow = 14;
+  form.head = HeadForm::B;
+  form.no = [this] { ShowBlockMenu(); };
+  lum::AskOutputFile(m_, file, form);
+}
+
+// --- Screen reports: pauses and key waits.
+
+struct TestProgram::Pause {
+  int limit;                       // rows on a page
+  std::string_view text;           // the pause line
+  std::string_view continuation;   // the first line of the next page
+  bool emptyLine;                  // an empty line after it
+};
+
+void TestProgram::pauseIfFull(int& count, const Pause& pause) {
+  if (++count < pause.limit) return;
+  count = 0;
+  PageMore(con_, PagePause{pause.text, Colour{0, 7}, [this, &pause] {
+                             con_.println(pause.continuation);
+                             if (pause.emptyLine) con_.newline();
+                           }});
+}
+
+void TestProgram::waitForKey(int fg, std::string_view text) {
+  con_.colour(fg, 7);
+  con_.println(text);
+  con_.colour(0, 7);
+  con_.waitAnyKey();
+}
+
+// --- The multiple G-test.
+
+void TestProgram::RunMultipleGTest() {
+  con_.colour(0, 7);
+  con_.cls();
+  if (!askToRun({"╔════════════════════════════════════════════╗"_cp,
+                 "║       МНОЖЕСТВЕННОЕ СРAВНЕНИЕ ВЫБОРОК      ║"_cp,
+                 "║         КРИТЕРИЙ СОГЛAСИЯ - G (ДЖИ)        ║"_cp,
+                 "║                                            ║"_cp,
+                 "║G pаспpеделен пpиблизительно как хи-квадpат ║"_cp,
+                 "║  пpогpамма позволяет pассчитать оценки :   ║"_cp,
+                 "║    cогласия для каждой выбоpки (Gs);       ║"_cp,
+                 "║   кpитеpий неодноpодности (Gh) выбоpок;    ║"_cp,
+                 "║кpитеpий согласия объединенных выбоpок (Gp);║"_cp,
+                 "║       oбщий кpитеpий согласия (Gt)         ║"_cp,
+                 "╚════════════════════════════════════════════╝"_cp},
+                1, true))
+    ShowBlockMenu();
+  con_.cls();
+  work_ = criteria::MakeMultipleGWork(data_);
+  con_.cls();
+  chooseOutputTarget(Test::MultipleG);
+}
+
+void TestProgram::AskExpectedRatio(OutputTarget target) {
+  con_.colour(0, 7);
+  int row = 4;
+  for (std::string_view text : {"╔═══════════════════════════════════════════════════╗"_cp,
+                                "║ Введите теоpетическое соотношение P и Q           ║"_cp,
+                                "║ Классическое 3:1, напpимеp, вводится как 0.75,0.25║"_cp,
+                                "║ Нулевая гипотеза пpедполагает ввод: 0.50,0.50 [<┘]║"_cp,
+                                "║ Пpи вводе не забудьте pазделить числа запятой (,)!║"_cp,
+                                "║                                                   ║"_cp,
+                                "╚═══════════════════════════════════════════════════╝"_cp})
+    con_.write(row++, 18, text);
+  Put(con_, 9, 24, 0, 3, blanks(13));
+  Put(con_, 9, 20, 1, 7, "P,Q :");
+  con_.colour(0, 3);
+  con_.locate(9, 25);
+  // An empty line is P = Q = 0, whose logarithm ends the program below.
+  const std::vector<float> pq = inputReals(con_, 2, EmptyLine::IsZero);
+  const int next = con_.screen().row() + 1;
+  con_.write(next, 1, blanks(30));
+  if (next < kRows) con_.write(next + 1, 1, blanks(31));
+  con_.write(9, 30, plainNumber(pq[0]) + "," + plainNumber(pq[1]));
+  con_.colour(0, 7);
+  ratio_ = criteria::MakeExpectedRatio(pq[0], pq[1]);
+  if (target != OutputTarget::File) {
+    con_.cls();
+    Put(con_, 11, 28, 31, 1, " Подождите пожалуйста! "_cp);
+    con_.colour(0, 7);
+  }
+}
+
+void TestProgram::WriteMultipleGTitle(LineSink& out) {
+  line(out, "                  МНОЖЕСТВЕННЫЙ (REPLICATED) G-КРИТЕРИЙ"_cp);
+  line(out, "                       СОГЛAСИЯ ДЛЯ ВСЕХ ПРИЗНAКОВ"_cp);
+  out.endLine();
+}
+
+namespace {
+
+// A sample's row: the sample, its Gs and its degree of freedom.
+void multipleGSampleRow(LineSink& out, int indent, int sample, float gs) {
+  out.put(blanks(indent));
+  printPlainInteger(out, sample);
+  nextZone(out);
+  printPlain(out, gs);
+  nextZone(out);
+  line(out, "d.f. = 1");
+}
+
+// The three G lines of a trait.
+void multipleGSummary(LineSink& out, int indent, const criteria::MultipleGTrait& g, int samples) {
+  out.put(blanks(indent));
+  out.put("G-КРИТЕРИЙ НЕОДНОРОДНОСТИ       = "_cp);
+  printPlain(out, g.heterogeneity);
+  out.put("  d.f. =");
+  printPlainInteger(out, samples - 1);
+  out.endLine();
+  out.put(blanks(indent));
+  out.put("G-КРИТЕРИЙ ОБЪЕДИНЕННЫХ ВЫБОРОК = "_cp);
+  printPlain(out, g.pooled);
+  line(out, "  d.f. = 1");
+  out.put(blanks(indent));
+  out.put("G-КРИТЕРИЙ ОБЩИЙ                = "_cp);
+  printPlain(out, g.total);
+  out.put("  d.f. =");
+  printPlainInteger(out, samples);
+  out.endLine();
+}
+
+}  // namespace
+
+void TestProgram::WriteMultipleGTraits(LineSink& out) {
+  for (int t = 1; t <= data_.traits; ++t) {
+    con_.step();
+    const criteria::MultipleGTrait g = criteria::ComputeMultipleGTrait(data_, work_, ratio_, t);
+    out.endLine();
+    out.put("                      Пpизнак"_cp);
+    printPlainInteger(out, t);
+    out.endLine();
+    line(out, "             --------------------------------------------");
+    out.put("             Выбоpка"_cp);
+    nextZone(out);
+    line(out, "    Gs");
+    for (int s = 1; s <= data_.samples; ++s) multipleGSampleRow(out, 13, s, g.gs[static_cast<std::size_t>(s)]);
+    line(out, "             --------------------------------------------");
+    multipleGSummary(out, 13, g, data_.samples);
+  }
+}
+
+void TestProgram::SelectMultipleGFile() {
+  ReportFile file;
+  askOutputFile(file);
+  WriteMultipleGHeader(file);
+}
+
+void TestProgram::WriteMultipleGHeader(ReportFile& file) {
+  WriteMultipleGTitle(file);
+  AskExpectedRatio(OutputTarget::File);
+  con_.cls();
+  WriteMultipleGTraits(file);
+  file.close();
+  con_.cls();
+  ReturnToMainMenu();
+}
+
+void TestProgram::PrintMultipleGHeader() {
+  WaitForPrinter(con_);
+  Printer& printer = m_.printer();
+  WriteMultipleGTitle(printer);
+  AskExpectedRatio(OutputTarget::Printer);
+  WriteMultipleGTraits(printer);
+  printer.finish();
+  ReturnToMainMenu();
+}
+
+void TestProgram::SelectMultipleGScreen() {
+  AskExpectedRatio(OutputTarget::Screen);
+  ShowMultipleGReport();
+}
+
+void TestProgram::ShowMultipleGReport() {
+  static const Pause pause{18, "                     < M O R E >", "                       П p о д о л ж е н и е"_cp,
+                           true};
+  con_.colour(0, 7);
+  con_.cls();
+  for (int t = 1; t <= data_.traits; ++t) {
+    const criteria::MultipleGTrait g = criteria::ComputeMultipleGTrait(data_, work_, ratio_, t);
+    con_.cls();
+    con_.newline();
+    con_.print("       МНОЖЕСТВЕННЫЙ G-КРИТЕРИЙ ДЛЯ "_cp);
+    printPlainInteger(con_, t);
+    con_.println(" ПРИЗНAKA"_cp);
+    con_.println("       ---------------------------------------------");
+    con_.print("     ВЫБОРКA"_cp);
+    nextZone(con_);
+    con_.println("       Gs");
+    int count = 0;
+    for (int s = 1; s <= data_.samples; ++s) {
+      multipleGSampleRow(con_, 7, s, g.gs[static_cast<std::size_t>(s)]);
+      pauseIfFull(count, pause);
+    }
+    con_.println("       --------------------------------------------");
+    multipleGSummary(con_, 7, g, data_.samples);
+    con_.newline();
+    waitForKey(9, "         Нажмите любую клавишу"_cp);
+  }
+  ReturnToMainMenu();
+}
+
+// --- The chi-square test.
+
+void TestProgram::RunChiSquareTest() {
+  con_.colour(0, 7);
+  con_.cls();
+  if (!askToRun({"╔════════════════════════════════════════════╗"_cp,
+                 "║        МНОЖЕСТВЕННОЕ СРABHEHИЕ ВЫБОРОК     ║"_cp,
+                 "║              КРИТЕРИЙ ХИ-КВAДРAТ           ║"_cp,
+                 "║                                            ║"_cp,
+                 "╚════════════════════════════════════════════╝"_cp},
+                0, false))
+    ShowBlockMenu();
+  con_.colour(0, 7);
+  con_.cls();
+  // F1 gets the help page as its target but stays off.
+  con_.setTarget(Slot::F1, [this] { ShowHelpText(); });
+  chooseOutputTarget(Test::ChiSquare);
+}
+
+void TestProgram::WriteChiSquareLines(LineSink& out) {
+  line(out, "             МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ"_cp);
+  line(out, "             ----------------------------------------------");
+  out.put("                    Пpизнак"_cp);
+  nextZone(out);
+  line(out, " Хи-квадpат"_cp);
+  proportions_ = SampleTraitMatrix(data_.samples, data_.traits);
+  int samples = 0;
+  for (int t = 1; t <= data_.traits; ++t) {
+    con_.step();
+    const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
+    samples = c.samples;
+    out.put(blanks(19));
+    printPlainInteger(out, t);
+    out.put(blanks(7));
+    printPlain(out, c.chiSquare);
+    out.endLine();
+  }
+  line(out, "      ----------------------------------------------");
+  out.put("            Число степеней свободы  = "_cp);
+  printPlainInteger(out, samples - 1);
+  out.endLine();
+}
+
+void TestProgram::PrintChiSquareReport() {
+  WaitForPrinter(con_);
+  Printer& printer = m_.printer();
+  WriteChiSquareLines(printer);
+  printer.finish();
+  ReturnToMainMenu();
+}
+
+void TestProgram::WriteChiSquareTrait(ReportFile& file) {
+  WriteChiSquareLines(file);
+  // Closed here, so that the report is whole on disk before the main menu
+  // program starts and a failed write is told.
+  file.close();
+  con_.cls();
+  ReturnToMainMenu();
+}
+
+void TestProgram::ShowChiSquareReport() {
+  static const Pause pause{19, "                < M O R E >", "              П p о д о л ж е н и е"_cp, true};
+  con_.colour(0, 7);
+  con_.cls();
+  proportions_ = SampleTraitMatrix(data_.samples, data_.traits);
+  int count = 0;
+  con_.println("         МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ"_cp);
+  con_.println("         ----------------------------------------------");
+  con_.print("                ПРИЗНAК"_cp);
+  nextZone(con_);
+  con_.println("ХИ-КВAДРAТ"_cp);
+  for (int t = 1; t <= data_.traits; ++t) {
+    const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
+    con_.print(blanks(15));
+    printPlainInteger(con_, t);
+    nextZone(con_);
+    printPicture(con_, kFourDecimals, c.chiSquare);
+    con_.print("d.f. =");
+    printPlainInteger(con_, c.samples - 1);
+    con_.newline();
+    pauseIfFull(count, pause);
+  }
+  con_.println("         ----------------------------------------------");
+  waitForKey(9, "               Нажмите любую клавишу"_cp);
+  ReturnToMainMenu();
+}
+
+// --- The pairwise G-test.
+
+void TestProgram::RunPairGTest() {
+  con_.cls();
+  if (!askToRun({"╔════════════════════════════════════════════╗"_cp,
+                 "║        КРИТЕРИЙ НЕЗAВИСИМОСТИ G (ДЖИ)      ║"_cp,
+                 "║         (ПОПAРНОЕ CPABHEHИЕ ВЫБОРОК)       ║"_cp,
+                 "║                                            ║"_cp,
+                 "║ G pаспpеделен пpиблизительно как хи-квадpат║"_cp,
+                 "║  Пpогpамма позволяет pассчитать кpитеpий   ║"_cp,
+                 "║            независимости (Gi)              ║"_cp,
+                 "╚════════════════════════════════════════════╝"_cp},
+                1, false))
+    ShowBlockMenu();
+  con_.cls();
+  chooseOutputTarget(Test::PairG);
+}
+
+void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
+  const std::string_view rule = "               ----------------------------------------";
+  line(out, "                           ПAРНЫЙ G-КРИТЕРИЙ"_cp);
+  for (const auto& [i, j] : pairOrder(data_.samples)) {
+    line(out, rule);
+    pairLine(out, "               Выбоpка"_cp, i, " - Выбоpка"_cp, j);
+    out.put("               Пpизнак"_cp);
+    nextZone(out);
+    line(out, "G-кpитеpий"_cp);
+    double sum = 0;
+    for (int t = 1; t <= data_.traits; ++t) {
+      con_.step();
+      const float g = criteria::PairG(data_, i, j, t);
+      sum += g;
+      out.put(blanks(15));
+      printPlainInteger(out, t);
+      nextZone(out);
+      if (paper == Paper::File)
+        printPicture(out, "####.###", g);
+      else
+        printPlain(out, g);
+      out.endLine();
+    }
+    out.put("                Суммаpный G = "_cp);
+    if (paper == Paper::File)
+      printPicture(out, "####.###", static_cast<float>(sum));
+    else
+      printPlain(out, static_cast<float>(sum));
+    out.endLine();
+  }
+  line(out, rule);
+  line(out, "               Число степеней свободы для всех паp = 1"_cp);
+}
+
+void TestProgram::PrintPairGHeader() {
+  con_.cls();
+  WaitForPrinter(con_);
+  Printer& printer = m_.printer();
+  WritePairGLines(printer, Paper::Printer);
+  printer.finish();
+  ReturnToMainMenu();
+}
+
+void TestProgram::WritePairGHeader(ReportFile& file) {
+  WritePairGLines(file, Paper::File);
+  file.close();
+  m_.speaker().tone(100, 2);
+  m_.startProgram("lummenu.ovx");
+}
+
+void TestProgram::ShowPairGReport() {
+  static const Pause pause{19, "                   < M O R E >", "                 П p о д о л ж е н и е"_cp, true};
+  con_.colour(0, 7);
+  con_.cls();
+  for (const auto& [i, j] : pairOrder(data_.samples)) {
+    con_.cls();
+    con_.newline();
+    con_.println("                     ПОПAРНЫЙ РAСЧЕТ G-КРИТЕРИЯ"_cp);
+    con_.println("             ----------------------------------------");
+    pairLine(con_, "                    Выбоpка"_cp, i, " - Выбоpка"_cp, j);
+    con_.print("                    ПРИЗНAК"_cp);
+    nextZone(con_);
+    con_.println("  G-КРИТЕРИЙ"_cp);
+    int count = 0;
+    double sum = 0;
+    for (int t = 1; t <= data_.traits; ++t) {
+      const float g = criteria::PairG(data_, i, j, t);
+      sum += g;
+      con_.print(blanks(23));
+      printPlainInteger(con_, t);
+      nextZone(con_);
+      printPicture(con_, "  ###.####   ", g);
+      con_.newline();
+      pauseIfFull(count, pause);
+    }
+    con_.println("              Число степеней свободы = 1"_cp);
+    con_.print("              Cуммаpный G =     "_cp);
+    printPlain(con_, static_cast<float>(sum));
+    con_.newline();
+    con_.println("            ---------------------------------------");
+    waitForKey(9, "                  Нажмите любую клавишу"_cp);
+  }
+  ReturnToMainMenu();
+}
+
+// --- Fisher's criterion.
+
+void TestProgram::RunFisherTest() {
+  con_.colour(0, 7);
+  con_.cls();
+  if (!askToRun({"╔═════════════════════════════════════════════╗"_cp,
+                 "║            ФИ-КРИТЕРИЙ ФИШЕРA ДЛЯ           ║"_cp,
+                 "║          ПОПAРНОГО СРAВНЕНИЯ ВЫБОРОК        ║"_cp,
+                 "║  по частотам фенов неметpических пpизнаков  ║"_cp,
+                 "║(c попpавкой Йетса и угловым пpеобpазованием)║"_cp,
+                 "╚═════════════════════════════════════════════╝"_cp},
+                0, false))
+    ShowBlockMenu();
+  con_.colour(0, 7);
+  con_.cls();
+  chooseOutputTarget(Test::Fisher);
+}
+
+namespace {
+
+void fisherRow(LineSink& out, int indent, int trait, const criteria::FisherTrait& f, int gap) {
+  out.put(blanks(indent));
+  printPlainInteger(out, trait);
+  nextZone(out);
+  printPicture(out, kFourDecimals, f.criterion.t);
+  printPicture(out, kFourDecimals, f.criterion.f);
+  out.put(blanks(gap));
+  printPlain(out, f.criterion.k2);
+  out.endLine();
+}
+
+}  // namespace
+
+void TestProgram::WriteFisherLines(LineSink& out) {
+  const std::string_view rule = "            ----------------------------------------------";
+  line(out, "                          КРИТЕРИЙ ФИШЕРA (ФИ)"_cp);
+  for (const auto& [i, j] : pairOrder(data_.samples)) {
+    line(out, rule);
+    pairLine(out, "            Выбоpка"_cp, i, " - Выбоpка "_cp, j);
+    out.put("            ПРИЗНAК"_cp);
+    nextZone(out);
+    out.put("t-КРИТЕРИЙ"_cp);
+    nextZone(out);
+    out.put("F-КРИТЕРИЙ"_cp);
+    nextZone(out);
+    line(out, "K2( d.f.)");
+    out.endLine();
+    for (int t = 1; t <= data_.traits; ++t) {
+      con_.step();
+      fisherRow(out, 12, t, criteria::ComputeFisherTrait(data_, i, j, t), 3);
+    }
+  }
+  line(out, rule);
+  line(out, "   Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);
+}
+
+void TestProgram::PrintFisherHeader() {
+  WaitForPrinter(con_);
+  Printer& printer = m_.printer();
+  WriteFisherLines(printer);
+  printer.finish();
+  ReturnToMainMenu();
+}
+
+void TestProgram::WriteFisherHeader(ReportFile& file) {
+  WriteFisherLines(file);
+  file.close();
+  con_.cls();
+  ReturnToMainMenu();
+}
+
+void TestProgram::ShowFisherReport() {
+  static const Pause pause{20, "                   < M O R E >", "              П p о д о л ж е н и е"_cp, false};
+  const std::string_view rule = "      --------------------------------------------------------------";
+  con_.colour(0, 7);
+  con_.cls();
+  for (const auto& [i, j] : pairOrder(data_.samples)) {
+    con_.cls();
+    con_.newline();
+    con_.println("                      КРИТЕРИЙ ФИШЕРA (ФИ)"_cp);
+    con_.println(rule);
+    pairLine(con_, "                ВЫБОРКA"_cp, i, " - ВЫБОРКA "_cp, j);
+    con_.print("         ПРИЗНAK"_cp);
+    nextZone(con_);
+    con_.print("t-КРИТЕРИЙ"_cp);
+    nextZone(con_);
+    con_.print("F-КРИТЕРИЙ"_cp);
+    nextZone(con_);
+    con_.println("K2(d.f.)");
+    con_.newline();
+    int count = 0;
+    for (int t = 1; t <= data_.traits; ++t) {
+      fisherRow(con_, 11, t, criteria::ComputeFisherTrait(data_, i, j, t), 4);
+      pauseIfFull(count, pause);
+    }
+    con_.println("      Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);
+    con_.println(rule);
+    waitForKey(0, "                    Нажмите любую клавишу"_cp);
+  }
+  ReturnToMainMenu();
+}
+
+}  // namespace lum
