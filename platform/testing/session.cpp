@@ -36,6 +36,7 @@ Session::Session()
       printer_((dir_ / ".printer").string()),
       machine_("TEST", console_, speaker_, clock_, printer_, dir_, [this](const std::string& line) {
         commands_.push_back(line);
+        if (onCommand_) onCommand_(line);
         return true;
       }) {
   machine_.setCheckProgramFiles(false);

@@ -80,6 +80,8 @@ class Session {
   std::vector<std::string> printedLines() const;
   // Command lines handed to the command interpreter.
   const std::vector<std::string>& commands() const { return commands_; }
+  // What the command interpreter does with a line (after recording it).
+  void onCommand(std::function<void(const std::string&)> action) { onCommand_ = std::move(action); }
   // A scratch directory that is the working directory during run().
   const std::filesystem::path& dir() const { return dir_; }
 
@@ -91,6 +93,7 @@ class Session {
   FixedClock clock_;
   Printer printer_;
   std::vector<std::string> commands_;
+  std::function<void(const std::string&)> onCommand_;
   Machine machine_;
 };
 
