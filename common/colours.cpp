@@ -46,6 +46,10 @@ constexpr std::array<RoleEntry, kRoleCount> kRoles = {{
     {Role::Question, {15, 0}, "Question"},
     {Role::Warning, {12, 7}, "Warning"},
     {Role::Caption, {5, 7}, "Caption"},
+    {Role::HotLetter, {4, 7}, "HotLetter"},
+    {Role::LitHotLetter, {4, 3}, "LitHotLetter"},
+    {Role::ReportPrompt, {9, 7}, "ReportPrompt"},
+    {Role::Reminder, {1, 3}, "Reminder"},
 }};
 
 constexpr bool inOrder() {

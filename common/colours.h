@@ -44,8 +44,12 @@ enum class Role : std::uint8_t {
   Question,      // 15,0  the move dialog's question
   Warning,       // 12,7  "* Erase *", a locus number
   Caption,       // 5,7   the population and pair captions of the full indices
+  HotLetter,     // 4,7   the letter that chooses an item of test's tests menu
+  LitHotLetter,  // 4,3   the same on the lit item
+  ReportPrompt,  // 9,7   "Нажмите любую клавишу" under a page of a screen report
+  Reminder,      // 1,3   test's reminder box before the command shell
 };
-inline constexpr int kRoleCount = static_cast<int>(Role::Caption) + 1;
+inline constexpr int kRoleCount = static_cast<int>(Role::Reminder) + 1;
 
 // What a role looks like.
 Colour colourOf(Role role);

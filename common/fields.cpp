@@ -122,8 +122,10 @@ void locateField(Console& con, const PromptField& f) {
 }  // namespace
 
 void DrawPromptField(Console& con, const PromptField& f) {
+  auto field = [&] { Put(con, f.row, f.fieldCol, f.fieldRole, std::string(static_cast<std::size_t>(f.width), ' ')); };
+  if (f.fieldFirst) field();
   if (!f.prompt.empty()) Put(con, f.row, f.promptCol, f.promptRole, f.prompt);
-  Put(con, f.row, f.fieldCol, f.fieldRole, std::string(static_cast<std::size_t>(f.width), ' '));
+  if (!f.fieldFirst) field();
 }
 
 std::string TypeText(Console& con, const PromptField& f) {

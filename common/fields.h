@@ -43,8 +43,11 @@ struct PromptField {
   int width = 0;
   int typeCol = 0;  // where typing starts; 0: at fieldCol
   Role fieldRole = Role::Field;
+  // The field's blanks first, then the prompt: a prompt that reaches into
+  // the field covers its first columns (test's trait count).
+  bool fieldFirst = false;
 };
-// The prompt, then the field's blanks.
+// The prompt, then the field's blanks (or the other way round).
 void DrawPromptField(Console& con, const PromptField& f);
 // Typing in the field (its colour, the cursor at typeCol).
 std::string TypeText(Console& con, const PromptField& f);

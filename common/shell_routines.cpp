@@ -50,6 +50,13 @@ ShellForm MainMenuShellForm(Target returnTo) {
 void ShellToDos(Machine& m, const ShellForm& form) {
   Console& con = m.console();
   con.cls();
+  if (form.reminder) {
+    form.reminder();
+    con.waitAnyKey();
+    con.cls();
+    m.runCommandInterpreter("");
+    con.goTo(form.returnTo);
+  }
   UseColour(con, Role::Panel);
   con.write(11, 23, BoxLine("╔"_cp, "═"_cp, 41, "╗"_cp));
   con.write(12, 23, form.question1);

@@ -49,10 +49,15 @@ struct ShellForm {
   std::string_view question1;
   std::string_view question2;
   Target returnTo;
+  // test's form: in place of the question and the command line, this
+  // reminder is drawn on a cleared screen, a key is awaited, and the
+  // interactive command interpreter runs.
+  std::function<void()> reminder;
 };
 ShellForm MainMenuShellForm(Target returnTo);
 
-// Asks yes/no, then a command line, runs it, continues at form.returnTo.
+// Asks yes/no, then a command line, runs it, continues at form.returnTo
+// (or the reminder and the interactive interpreter).
 [[noreturn]] void ShellToDos(Machine& m, const ShellForm& form);
 
 // Starts the melody in the background and returns at once.

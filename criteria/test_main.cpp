@@ -1,5 +1,3 @@
 #include "test_program.h"
 
-int main() {
-  return lum::runOnTerminal("TEST", [](lum::Machine& m) { lum::TestProgram(m).StartProgram(); });
-}
+int main() { return lum::runOnTerminal("TEST", lum::RunTest); }

@@ -1,6 +1,7 @@
 #include "test_program.h"
 
 #include <array>
+#include <tuple>
 
 #include "common/fields.h"
 #include "common/numfmt.h"
@@ -20,6 +21,8 @@ TestProgram::TestProgram(Machine& m) : m_(m), con_(m.console()) {}
 void TestProgram::StartProgram() {
   m_.run([this] { DrawProgramTitle(); });
 }
+
+void RunTest(Machine& m) { TestProgram(m).StartProgram(); }
 
 void TestProgram::resetData() {
   files_ = FrequencyFiles{};
@@ -76,9 +79,9 @@ void TestProgram::ShowHelpText() {
            "тем подтвеpдите свой выбоp, нажав клавишу <<Enter>> (когда появится таблич-"_cp,
            "ка с названием пpогpаммы), или, если выбоp сделан невеpно, откажитесь, нажав"_cp,
            "клавишу <<Esc>>. "_cp})
-    lines.push_back(HelpLine{row++, 4, {TextPiece{15, 1, t}}});
+    lines.push_back(HelpLine{row++, 4, {TextPiece{Role::Panel, t}}});
   HelpForm form;
-  form.frame = [this] { DrawHelpFrame(con_); };
+  form.frame = ProgramHelpFrame();
   form.clearAfterKey = true;
   form.returnTo = [this] { DrawProgramTitle(); };
   lum::ShowHelpText(m_, form, lines);
@@ -88,24 +91,24 @@ void TestProgram::ShowHelpText() {
 
 namespace {
 
-// A count typed at `typeCol` after the field's blanks and the prompt; a
-// negative count, which no table can be made of, is refused on the row and
+// A count typed in its field after the field's blanks and the prompt; a
+// negative count, which no table can be made of, is refused on its row and
 // asked again.
-std::int16_t askCount(Console& con, int row, std::string_view prompt, int typeCol) {
+std::int16_t askCount(Console& con, const PromptField& field) {
   static constexpr int kNoteCol = 40;
   const std::string_view note = "Число не может быть отpицательным"_cp;
-  Put(con, row, 28, 0, 3, std::string(9, ' '));
-  Put(con, row, 4, 0, 7, prompt);
+  DrawPromptField(con, field);
   for (bool noted = false;;) {
-    con.colour(0, 3);
-    con.locate(row, typeCol);
-    const std::int16_t v = inputCount(con);
+    const std::int16_t v = TypeCount(con, field);
     if (v >= 0) {
-      if (noted) Put(con, row, kNoteCol, 0, 7, std::string(note.size(), ' '));
+      if (noted) Put(con, field.row, kNoteCol, Role::Dialog, std::string(note.size(), ' '));
       return v;
     }
-    Put(con, row, typeCol, 0, 3, std::string(static_cast<std::size_t>(std::max(9 - (typeCol - 28), 0)), ' '));
-    Put(con, row, kNoteCol, 0, 7, note);
+    // The typed count goes, the field stays.
+    const int typeCol = field.typeCol ? field.typeCol : field.fieldCol;
+    Put(con, field.row, typeCol, Role::Field,
+        std::string(static_cast<std::size_t>(field.fieldCol + field.width - typeCol), ' '));
+    Put(con, field.row, kNoteCol, Role::Dialog, note);
     noted = true;
   }
 }
@@ -115,14 +118,18 @@ std::int16_t askCount(Console& con, int row, std::string_view prompt, int typeCo
 void TestProgram::AskSampleAndTraitCounts() {
   DrawDataDialogScreen(con_);
   con_.disable(Slot::F1);
+  const PromptField samples{.row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 9,
+                            .fieldFirst = true};
   do {
-    files_.samples = askCount(con_, 3, "Введите число выбоpок: "_cp, 28);
+    files_.samples = askCount(con_, samples);
   } while (files_.samples == 1);
-  Put(con_, 3, 28, 0, 3, plainInteger(files_.samples));
-  files_.traits = askCount(con_, 5, "Введите число пpизнаков: "_cp, 30);
-  files_.numerator = AskNameField(con_, {7, "Bведите имя файла-числителей: "_cp});
-  files_.denominator = AskNameField(con_, {9, "Введите имя файла-знаменателей: "_cp});
-  con_.colour(0, 7);
+  Put(con_, 3, 28, Role::Field, plainInteger(files_.samples));
+  files_.traits = askCount(con_, {.row = 5, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 28, .width = 9,
+                                  .typeCol = 30, .fieldFirst = true});
+  for (auto [name, row, prompt] : {std::tuple{&files_.numerator, 7, "Bведите имя файла-числителей: "_cp},
+                                   std::tuple{&files_.denominator, 9, "Введите имя файла-знаменателей: "_cp}})
+    *name = AskText(con_, {.row = row, .prompt = prompt, .fieldCol = 36, .width = 27, .fieldFirst = true});
+  UseColour(con_, Role::Dialog);
   data_.samples = files_.samples;
   data_.traits = files_.traits;
   con_.disable(Slot::Up);
@@ -139,7 +146,7 @@ void TestProgram::readData() {
 
 void TestProgram::PrintFrequencyTable() {
   WaitForPrinter(con_);
-  con_.colour(7, 0);
+  UseColour(con_, Role::Dos);
   readData();
   FrequencyTableForm form;
   form.sampleRule = "                    ----------------------------";
@@ -160,7 +167,7 @@ void TestProgram::PrintFrequencyTable() {
 }
 
 void TestProgram::ReadFrequencyFiles() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   readData();
   data_.d = criteria::AbsentCounts(data_.k, data_.n);
@@ -191,39 +198,38 @@ void TestProgram::drawItem(int index, bool lit, bool fullDrawing) {
       " - G-кpитеpий независимости"_cp,   " - F(фи)-кpитеpий (Фишеpa) "_cp,
       " - вpеменный выход в ДОС     "_cp, " - выход в DOS                    "_cp};
   static constexpr int rows[] = {9, 10, 12, 13, 14, 15};
-  const int bg = lit ? 3 : 7;
   std::string_view description = descriptions[index];
   // The shell item is shorter in the full drawing of the menu.
   if (index == 4 && fullDrawing) description = " - вpеменный выход в ДОС  "_cp;
-  Put(con_, rows[index], 22, 4, bg, kItemLetters[static_cast<std::size_t>(index)]);
-  con_.colour(1, bg);
+  Put(con_, rows[index], 22, lit ? Role::LitHotLetter : Role::HotLetter,
+      kItemLetters[static_cast<std::size_t>(index)]);
+  UseColour(con_, lit ? Role::MenuItem : Role::Window);
   con_.print(names[index]);
   con_.print(description);
 }
 
 void TestProgram::ShowBlockMenu() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   if (menuShown_) con_.cls();
   for (int r = 2; r <= 21; ++r) con_.write(r, 2, std::string(65, ' '));
-  Put(con_, 6, 21, 14, 1, BoxLine("╔"_cp, "═"_cp, 39, "╗"_cp));
-  for (int r = 7; r <= 18; ++r) {
-    Put(con_, r, 21, 1, 7, BoxLine("║"_cp, " ", 39, "║"_cp));
-    Put(con_, r, 62, 1, 0, " ");
-  }
-  Put(con_, 18, 21, 14, 1, BoxLine("╚"_cp, "═"_cp, 39, "╝"_cp));
-  Put(con_, 19, 23, 7, 0, "     [Esc] - возвpат в главное МЕНЮ     "_cp);
-  Put(con_, 6, 36, 14, 1, " M Е Н Ю "_cp);
-  Put(con_, 7, 23, 1, 7, "       CTAТИСТИЧЕСКИЕ ТЕСТЫ"_cp);
-  Put(con_, 8, 22, 1, 7, " Mножественное сpавнение выбоpок:"_cp);
+  // The box's sides in Window with the shadow on the right; its top and
+  // bottom lines in Highlight.
+  DrawShadowBox(con_, {.top = 6, .left = 21, .inner = 39, .height = 11, .box = Role::Window, .bottomShadow = false});
+  Put(con_, 6, 21, Role::Highlight, BoxLine("╔"_cp, "═"_cp, 39, "╗"_cp));
+  con_.write(18, 21, BoxLine("╚"_cp, "═"_cp, 39, "╝"_cp));
+  Put(con_, 19, 23, Role::Dos, "     [Esc] - возвpат в главное МЕНЮ     "_cp);
+  Put(con_, 6, 36, Role::Highlight, " M Е Н Ю "_cp);
+  Put(con_, 7, 23, Role::Window, "       CTAТИСТИЧЕСКИЕ ТЕСТЫ"_cp);
+  con_.write(8, 22, " Mножественное сpавнение выбоpок:"_cp);
   releaseReportKeys();
   FocusMultipleGItem();
 }
 
 void TestProgram::FocusMultipleGItem() {
   for (int i = 0; i < 6; ++i) drawItem(i, i == 0, true);
-  Put(con_, 11, 22, 1, 7, " Попаpное сpавнение выбоpок:"_cp);
-  Put(con_, 17, 23, 1, 7, std::string("    Выбеpите нужную пpоцедуpу  "_cp) + cpChar(25) + cpChar(24));
-  Put(con_, 23, 1, 1, 7, std::string(80, ' '));
+  Put(con_, 11, 22, Role::Window, " Попаpное сpавнение выбоpок:"_cp);
+  con_.write(17, 23, std::string("    Выбеpите нужную пpоцедуpу  "_cp) + cpChar(25) + cpChar(24));
+  con_.write(23, 1, std::string(80, ' '));
   con_.disable(Slot::Up);
   con_.arm(Slot::Down, [this] { FocusChiSquareItem(); });
   con_.arm(Slot::F7, [this] { ExitToDos(); });
@@ -275,19 +281,17 @@ void TestProgram::FocusQuitItem() { focus(5); }
 // --- The command shell.
 
 void TestProgram::ShellToDos() {
-  con_.cls();
-  Put(con_, 9, 20, 1, 3, BoxLine("╔"_cp, "═"_cp, 39, "╗"_cp));
-  Put(con_, 10, 20, 1, 3, "║   Помните, что для возвpата в МЕНЮ    ║"_cp);
-  Put(con_, 10, 61, 1, 0, " ");
-  Put(con_, 11, 20, 1, 3, "║   нужно набpать слово: exit и [Enter] ║"_cp);
-  Put(con_, 11, 61, 1, 0, " ");
-  Put(con_, 12, 20, 1, 3, BoxLine("╚"_cp, "═"_cp, 39, "╝"_cp));
-  Put(con_, 12, 61, 7, 0, " ");
-  Put(con_, 13, 22, 7, 0, " Для пpодолжения нажмите любую клавишу  "_cp);
-  con_.waitAnyKey();
-  con_.cls();
-  m_.runCommandInterpreter("");
-  ShowBlockMenu();
+  ShellForm form;
+  form.returnTo = [this] { ShowBlockMenu(); };
+  form.reminder = [this] {
+    DrawShadowBox(con_, {.top = 9, .left = 20, .inner = 39, .height = 2, .box = Role::Reminder,
+                         .bottomShadow = false});
+    Put(con_, 10, 20, Role::Reminder, "║   Помните, что для возвpата в МЕНЮ    ║"_cp);
+    con_.write(11, 20, "║   нужно набpать слово: exit и [Enter] ║"_cp);
+    Put(con_, 12, 61, Role::Dos, " ");
+    con_.write(13, 22, " Для пpодолжения нажмите любую клавишу  "_cp);
+  };
+  lum::ShellToDos(m_, form);
 }
 
 }  // namespace lum

@@ -97,7 +97,7 @@ class TestProgram {
   void drawItem(int index, bool lit, bool fullDrawing);
   [[noreturn]] void focus(int index);
   // The start of a test: the information box, the question; true on yes.
-  bool askToRun(std::initializer_list<std::string_view> box, int colourFg, bool enterIsYes);
+  bool askToRun(std::initializer_list<std::string_view> box, Role after, bool enterIsYes);
   // The output bar of a test with its report keys.
   [[noreturn]] void chooseOutputTarget(Test test);
   // A report key was taken: the report keys hold until the report ends or
@@ -115,7 +115,7 @@ class TestProgram {
   // The screen reports' pause after a full page.
   struct Pause;
   void pauseIfFull(int& count, const Pause& pause);
-  void waitForKey(int fg, std::string_view text);
+  void waitForKey(Role role, std::string_view text);
 
   Machine& m_;
   Console& con_;
@@ -127,5 +127,8 @@ class TestProgram {
   bool menuShown_ = false;    // the tests menu was drawn once
   bool reportKeys_ = false;   // an output bar has armed F4, F5 and F6
 };
+
+// The program's entry.
+void RunTest(Machine& m);
 
 }  // namespace lum

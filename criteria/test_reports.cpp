@@ -41,14 +41,14 @@ constexpr std::string_view kFourDecimals = " ###.####   ";
 
 // --- The start of a test and its output bar.
 
-bool TestProgram::askToRun(std::initializer_list<std::string_view> box, int colourFg, bool enterIsYes) {
-  con_.colour(15, 1);
+bool TestProgram::askToRun(std::initializer_list<std::string_view> box, Role after, bool enterIsYes) {
+  UseColour(con_, Role::Panel);
   int row = 2;
   for (std::string_view text : box) con_.write(row++, 18, text);
-  con_.write(15, 33, "╔════════════════╗"_cp);
-  con_.write(16, 33, "║Пpодолжить?(Y/N)║"_cp);
-  con_.write(17, 33, "╚════════════════╝"_cp);
-  con_.colour(colourFg, 7);
+  DrawShadowBox(con_, {.top = 15, .left = 33, .inner = 16, .height = 1, .box = Role::Panel, .shadowWidth = 0,
+                       .bottomShadow = false});
+  Put(con_, 16, 33, Role::Panel, "║Пpодолжить?(Y/N)║"_cp);
+  UseColour(con_, after);
   con_.disable(Slot::Up);
   con_.disable(Slot::Down);
   YesNoKeys keys{{CharKey('y')}, {CharKey('n'), kEscKey}, {}};
@@ -114,8 +114,7 @@ void TestProgram::chooseOutputTarget(Test test) {
   bar.label = "   Ваpианты вывода инфоpмации :"_cp;
   bar.clearRow23 = false;
   bar.versionTexts = false;
-  con_.colour(1, 7);
-  con_.cls();
+  bar.clearScreen = true;
   lum::ChooseOutputTarget(m_, bar, targets);
 }
 
@@ -140,23 +139,23 @@ struct TestProgram::Pause {
 void TestProgram::pauseIfFull(int& count, const Pause& pause) {
   if (++count < pause.limit) return;
   count = 0;
-  PageMore(con_, PagePause{pause.text, Colour{0, 7}, [this, &pause] {
+  PageMore(con_, PagePause{pause.text, Role::Dialog, [this, &pause] {
                              con_.println(pause.continuation);
                              if (pause.emptyLine) con_.newline();
                            }});
 }
 
-void TestProgram::waitForKey(int fg, std::string_view text) {
-  con_.colour(fg, 7);
+void TestProgram::waitForKey(Role role, std::string_view text) {
+  UseColour(con_, role);
   con_.println(text);
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.waitAnyKey();
 }
 
 // --- The multiple G-test.
 
 void TestProgram::RunMultipleGTest() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   if (!askToRun({"╔════════════════════════════════════════════╗"_cp,
                  "║       МНОЖЕСТВЕННОЕ СРAВНЕНИЕ ВЫБОРОК      ║"_cp,
@@ -169,7 +168,7 @@ void TestProgram::RunMultipleGTest() {
                  "║кpитеpий согласия объединенных выбоpок (Gp);║"_cp,
                  "║       oбщий кpитеpий согласия (Gt)         ║"_cp,
                  "╚════════════════════════════════════════════╝"_cp},
-                1, true))
+                Role::Window, true))
     ShowBlockMenu();
   con_.cls();
   work_ = criteria::MakeMultipleGWork(data_);
@@ -178,7 +177,7 @@ void TestProgram::RunMultipleGTest() {
 }
 
 void TestProgram::AskExpectedRatio(OutputTarget target) {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   int row = 4;
   for (std::string_view text : {"╔═══════════════════════════════════════════════════╗"_cp,
                                 "║ Введите теоpетическое соотношение P и Q           ║"_cp,
@@ -188,9 +187,9 @@ void TestProgram::AskExpectedRatio(OutputTarget target) {
                                 "║                                                   ║"_cp,
                                 "╚═══════════════════════════════════════════════════╝"_cp})
     con_.write(row++, 18, text);
-  Put(con_, 9, 24, 0, 3, blanks(13));
-  Put(con_, 9, 20, 1, 7, "P,Q :");
-  con_.colour(0, 3);
+  Put(con_, 9, 24, Role::Field, blanks(13));
+  Put(con_, 9, 20, Role::Window, "P,Q :");
+  UseColour(con_, Role::Field);
   con_.locate(9, 25);
   // An empty line is P = Q = 0, whose logarithm ends the program below.
   const std::vector<float> pq = inputReals(con_, 2, EmptyLine::IsZero);
@@ -198,12 +197,12 @@ void TestProgram::AskExpectedRatio(OutputTarget target) {
   con_.write(next, 1, blanks(30));
   if (next < kRows) con_.write(next + 1, 1, blanks(31));
   con_.write(9, 30, plainNumber(pq[0]) + "," + plainNumber(pq[1]));
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   ratio_ = criteria::MakeExpectedRatio(pq[0], pq[1]);
   if (target != OutputTarget::File) {
     con_.cls();
-    Put(con_, 11, 28, 31, 1, " Подождите пожалуйста! "_cp);
-    con_.colour(0, 7);
+    Put(con_, 11, 28, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
+    UseColour(con_, Role::Dialog);
   }
 }
 
@@ -299,7 +298,7 @@ void TestProgram::SelectMultipleGScreen() {
 void TestProgram::ShowMultipleGReport() {
   static const Pause pause{18, "                     < M O R E >", "                       П p о д о л ж е н и е"_cp,
                            true};
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   for (int t = 1; t <= data_.traits; ++t) {
     const criteria::MultipleGTrait g = criteria::ComputeMultipleGTrait(data_, work_, ratio_, t);
@@ -320,7 +319,7 @@ void TestProgram::ShowMultipleGReport() {
     con_.println("       --------------------------------------------");
     multipleGSummary(con_, 7, g, data_.samples);
     con_.newline();
-    waitForKey(9, "         Нажмите любую клавишу"_cp);
+    waitForKey(Role::ReportPrompt, "         Нажмите любую клавишу"_cp);
   }
   ReturnToMainMenu();
 }
@@ -328,16 +327,16 @@ void TestProgram::ShowMultipleGReport() {
 // --- The chi-square test.
 
 void TestProgram::RunChiSquareTest() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   if (!askToRun({"╔════════════════════════════════════════════╗"_cp,
                  "║        МНОЖЕСТВЕННОЕ СРABHEHИЕ ВЫБОРОК     ║"_cp,
                  "║              КРИТЕРИЙ ХИ-КВAДРAТ           ║"_cp,
                  "║                                            ║"_cp,
                  "╚════════════════════════════════════════════╝"_cp},
-                0, false))
+                Role::Dialog, false))
     ShowBlockMenu();
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   // F1 gets the help page as its target but stays off.
   con_.setTarget(Slot::F1, [this] { ShowHelpText(); });
@@ -387,7 +386,7 @@ void TestProgram::WriteChiSquareTrait(ReportFile& file) {
 
 void TestProgram::ShowChiSquareReport() {
   static const Pause pause{19, "                < M O R E >", "              П p о д о л ж е н и е"_cp, true};
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   proportions_ = SampleTraitMatrix(data_.samples, data_.traits);
   int count = 0;
@@ -408,7 +407,7 @@ void TestProgram::ShowChiSquareReport() {
     pauseIfFull(count, pause);
   }
   con_.println("         ----------------------------------------------");
-  waitForKey(9, "               Нажмите любую клавишу"_cp);
+  waitForKey(Role::ReportPrompt, "               Нажмите любую клавишу"_cp);
   ReturnToMainMenu();
 }
 
@@ -424,7 +423,7 @@ void TestProgram::RunPairGTest() {
                  "║  Пpогpамма позволяет pассчитать кpитеpий   ║"_cp,
                  "║            независимости (Gi)              ║"_cp,
                  "╚════════════════════════════════════════════╝"_cp},
-                1, false))
+                Role::Window, false))
     ShowBlockMenu();
   con_.cls();
   chooseOutputTarget(Test::PairG);
@@ -482,7 +481,7 @@ void TestProgram::WritePairGHeader(ReportFile& file) {
 
 void TestProgram::ShowPairGReport() {
   static const Pause pause{19, "                   < M O R E >", "                 П p о д о л ж е н и е"_cp, true};
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   for (const auto& [i, j] : pairOrder(data_.samples)) {
     con_.cls();
@@ -510,7 +509,7 @@ void TestProgram::ShowPairGReport() {
     printPlain(con_, static_cast<float>(sum));
     con_.newline();
     con_.println("            ---------------------------------------");
-    waitForKey(9, "                  Нажмите любую клавишу"_cp);
+    waitForKey(Role::ReportPrompt, "                  Нажмите любую клавишу"_cp);
   }
   ReturnToMainMenu();
 }
@@ -518,7 +517,7 @@ void TestProgram::ShowPairGReport() {
 // --- Fisher's criterion.
 
 void TestProgram::RunFisherTest() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   if (!askToRun({"╔═════════════════════════════════════════════╗"_cp,
                  "║            ФИ-КРИТЕРИЙ ФИШЕРA ДЛЯ           ║"_cp,
@@ -526,9 +525,9 @@ void TestProgram::RunFisherTest() {
                  "║  по частотам фенов неметpических пpизнаков  ║"_cp,
                  "║(c попpавкой Йетса и угловым пpеобpазованием)║"_cp,
                  "╚═════════════════════════════════════════════╝"_cp},
-                0, false))
+                Role::Dialog, false))
     ShowBlockMenu();
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   chooseOutputTarget(Test::Fisher);
 }
@@ -589,7 +588,7 @@ void TestProgram::WriteFisherHeader(ReportFile& file) {
 void TestProgram::ShowFisherReport() {
   static const Pause pause{20, "                   < M O R E >", "              П p о д о л ж е н и е"_cp, false};
   const std::string_view rule = "      --------------------------------------------------------------";
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   for (const auto& [i, j] : pairOrder(data_.samples)) {
     con_.cls();
@@ -612,7 +611,7 @@ void TestProgram::ShowFisherReport() {
     }
     con_.println("      Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);
     con_.println(rule);
-    waitForKey(0, "                    Нажмите любую клавишу"_cp);
+    waitForKey(Role::Dialog, "                    Нажмите любую клавишу"_cp);
   }
   ReturnToMainMenu();
 }

@@ -15,7 +15,7 @@ namespace {
 using namespace lum::testing;
 
 Outcome runTest(Session& s) {
-  return s.run([](Machine& m) { TestProgram(m).StartProgram(); }, "TEST");
+  return s.run(RunTest, "TEST");
 }
 
 // The numerator and denominator files k.txt and n.txt, as typed here.
