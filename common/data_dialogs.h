@@ -25,9 +25,9 @@ namespace lum {
 struct FrequencyFiles {
   std::int16_t samples = 0;  // S
   std::int16_t traits = 0;   // T
-  std::string numerator;     // names as typed, without the blanks around
-  std::string denominator;
-  std::string association;  // empty: no association file
+  std::string numerator{};   // names as typed, without the blanks around
+  std::string denominator{};
+  std::string association{};  // empty: no association file
   bool noAssociation = false;
   bool noTable = false;  // the printed table was declined
 };
@@ -40,7 +40,7 @@ void DrawDataDialogScreen(Console& con);
 
 struct CountsDialogForm {
   // The numerator, denominator and (where there is one) association fields.
-  std::vector<PromptField> names;
+  std::vector<PromptField> names{};
   bool disableCursorKeys = true;  // Up and Down off before the counts
   bool disableHelpKey = true;     // F1 off before the sample count
 };
@@ -78,15 +78,15 @@ SampleTraitMatrix ReadAssociationFile(const FrequencyFiles& files);
 // --- The printed table of phene frequencies.
 
 struct FrequencyTableForm {
-  std::string_view title;          // printed before the files are read
-  std::string_view sampleRule;     // before each sample
-  std::string_view sampleLead;     // followed by the sample as a plain integer
-  std::string_view head;           // the column head
-  std::string_view headAfterZone;  // after a zone move ("" for none)
-  std::string_view lineLead;       // before the trait's running number
-  std::string_view picture;        // of P (and A)
-  bool anscombe = true;            // A = (K + 0.375)/(N + 0.75)*100 after P
-  std::string_view closingRule;    // after the last sample
+  std::string_view title{};          // printed before the files are read
+  std::string_view sampleRule{};     // before each sample
+  std::string_view sampleLead{};     // followed by the sample as a plain integer
+  std::string_view head{};           // the column head
+  std::string_view headAfterZone{};  // after a zone move ("" for none)
+  std::string_view lineLead{};       // before the trait's running number
+  std::string_view picture{};        // of P (and A)
+  bool anscombe = true;              // A = (K + 0.375)/(N + 0.75)*100 after P
+  std::string_view closingRule{};    // after the last sample
 };
 // mmdiv's table: P and Anscombe's A.
 FrequencyTableForm FullFrequencyTable();
@@ -115,7 +115,7 @@ struct OutputFileForm {
   int nameRow = 14;  // the name field at (nameRow, 20)
   HeadForm head = HeadForm::A;
   ReportFile::Mode mode = ReportFile::Mode::Create;
-  Target no;  // "N", "n" or Esc
+  Target no{};  // "N", "n" or Esc
 };
 // mmdiv's rows: the box on rows 13 to 15, the name on row 16.
 OutputFileForm FullOutputFileForm(Target no);

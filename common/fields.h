@@ -75,11 +75,11 @@ class FieldRetry {
 
  private:
   Console& con_;
-  int row_, col_;
+  int row_{}, col_{};
   Colour fieldColour_;
   bool shown_ = false;
   int messageRow_ = 0;
-  std::vector<Cell> saved_;
+  std::vector<Cell> saved_{};
 };
 
 }  // namespace lum

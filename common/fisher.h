@@ -52,8 +52,8 @@ FisherAngles TransformFisherAngles(FisherBranch branch, float firstCorrected, fl
 
 // The branch on the sign of P1 − P2: the correction of the higher side,
 // then TransformFisherAngles; equal percentages give ZeroFisherAngles.
-FisherAngles CompareFisherPercents(float firstPercent, float secondPercent, const FisherCorrection& correction,
-                                   std::string_view where = {});
+FisherAngles CompareFisherPercents(float firstPercent, float secondPercent,
+                                   const FisherCorrection& correction, std::string_view where = {});
 
 // The criterion of one comparison of samples of sizes n1 and n2:
 // V = 1/n1 + 1/n2, W = √V, t = |φ1 − φ2| / W, N = n1 + n2,

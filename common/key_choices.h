@@ -21,7 +21,7 @@ int ReadAnswer(Console& con, const std::vector<std::vector<Key>>& answers,
 
 // The keys of a one-key yes/no question, set per dialog.
 struct YesNoKeys {
-  std::vector<Key> yes, no, beeps;
+  std::vector<Key> yes{}, no{}, beeps{};
   bool otherIsYes = false;  // any key that is not a "no" is a yes
 };
 // The report-file question: Y, y or Enter; N, n or Esc; Space beeps.
@@ -41,8 +41,8 @@ bool AskYesNo(Console& con, const YesNoKeys& keys);
 
 // One way out of a key loop: the keys that take it and where it leads.
 struct KeyChoice {
-  std::vector<Key> keys;
-  Target target;
+  std::vector<Key> keys{};
+  Target target{};
 };
 // Reads keys over and over and continues at the target of the first key
 // that a choice lists; a choice without a target takes no key. The keys of

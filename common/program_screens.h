@@ -31,31 +31,31 @@ void DrawVersionFrame(Console& con, const Version& v);
 void DrawMenuBox(Console& con, Role box, int inner, int shadow = 2);
 
 struct PlacedText {
-  int row, col;
-  std::string_view text;
+  int row{}, col{};
+  std::string_view text{};
 };
 
 // --- The program menu.
 
 struct BlockMenuForm {
   Version version = kVersion30;
-  int inner = 34;  // the box's inner width
-  int shadow = 2;  // the columns of its right shadow
-  std::string_view heading;  // written at (3, headingCol) in MenuItem
+  int inner = 34;              // the box's inner width
+  int shadow = 2;              // the columns of its right shadow
+  std::string_view heading{};  // written at (3, headingCol) in MenuItem
   int headingCol = 36;
-  std::vector<PlacedText> lines;  // further texts in the box, in MenuItem
-  std::string_view item1, item2;  // at column 24 of rows 5 and 6
-  std::string_view hint;          // at (7,24) in MenuBox, followed by the arrows
-  std::string_view escLine;       // at (9,24) in Dos: the shadow row
-  Target block1, block2;          // "1" / "2", and Enter on the lit item
-  Target block1Two;               // "1" with item 2 lit; empty: block1
-  Target help;                    // F1
-  Target exit;                    // F7; empty: ExitToDos
+  std::vector<PlacedText> lines{};    // further texts in the box, in MenuItem
+  std::string_view item1{}, item2{};  // at column 24 of rows 5 and 6
+  std::string_view hint{};            // at (7,24) in MenuBox, followed by the arrows
+  std::string_view escLine{};         // at (9,24) in Dos: the shadow row
+  Target block1{}, block2{};          // "1" / "2", and Enter on the lit item
+  Target block1Two{};                 // "1" with item 2 lit; empty: block1
+  Target help{};                      // F1
+  Target exit{};                      // F7; empty: ExitToDos
   // Esc with item 1 lit and with item 2 lit; empty: start lummenu.ovx
   // (with item 1 lit after colour Dos).
-  Target escapeOne, escapeTwo;
+  Target escapeOne{}, escapeTwo{};
   // The program's reset of all its data (tables, counts, flags, names).
-  std::function<void()> reset;
+  std::function<void()> reset{};
 };
 
 // Resets the program (its data, then every key slot), draws the menu and
@@ -74,13 +74,13 @@ void RunBlockMenuProgram(Machine& m, const BlockMenuForm& form);
 
 struct ProgramTitleForm {
   Version version = kVersion30;
-  int inner = 34;                 // the box's inner width (34 or 32)
-  int shadow = 2;                 // the columns of its right shadow
+  int inner = 34;  // the box's inner width (34 or 32)
+  int shadow = 2;  // the columns of its right shadow
   // Blanks in Dialog after the top line: a narrower box drawn over a wider
   // menu box erases its edge so.
   int eraseAfterTop = 0;
-  std::string_view escLine;       // at (9,24) in Dos; empty: the row-9 shadow
-  std::vector<PlacedText> names;  // the block's name lines, in Panel
+  std::string_view escLine{};       // at (9,24) in Dos; empty: the row-9 shadow
+  std::vector<PlacedText> names{};  // the block's name lines, in Panel
   // Clear first and draw the version frame with the F1 item in Window under
   // the box; otherwise the box goes over the menu and the frame is drawn
   // again after it, in Dialog.
@@ -88,10 +88,10 @@ struct ProgramTitleForm {
   // The version frame in Window before the box, over the menu (not cleared).
   bool frameFirst = false;
   bool disableCursorKeys = true;  // Up and Down off
-  Target help;                    // F1
-  Target exit;                    // F7; empty: ExitToDos
-  Target escape;                  // Esc
-  Target enter;                   // Enter
+  Target help{};                  // F1
+  Target exit{};                  // F7; empty: ExitToDos
+  Target escape{};                // Esc
+  Target enter{};                 // Enter
 };
 
 // The title box in Panel with its shadows, the row-9 shadow (over the
@@ -111,7 +111,7 @@ inline constexpr std::string_view kMorePrompt = "                               
 struct PagePause {
   std::string_view text = kMorePrompt;
   Role colour = Role::More;
-  std::function<void()> heading;  // the page heading, written again
+  std::function<void()> heading{};  // the page heading, written again
 };
 
 // On the cursor's row from column 1: the pause text; colour Dialog; a key;
@@ -133,7 +133,7 @@ class ReportPager {
 
  private:
   Console& con_;
-  int linesPerPage_;
+  int linesPerPage_{};
   PagePause pause_;
   int count_ = 0;
 };
@@ -147,7 +147,7 @@ class ReportPager {
 
 struct OutputBarForm {
   Version version = kVersion30;
-  std::string_view label;  // at (23, labelCol) in Dialog
+  std::string_view label{};  // at (23, labelCol) in Dialog
   int labelCol = 1;
   std::vector<KeyItem> items = StandardOutputKeyItems();
   bool clearRow23 = true;    // 78 blanks and the marks on row 23 first
@@ -164,13 +164,13 @@ void DrawOutputChoiceBar(Console& con, const OutputBarForm& form);
 
 // Where the bar's keys lead. An empty target leaves its key off.
 struct OutputTargets {
-  Target file;     // F4
-  Target screen;   // F5
-  Target printer;  // F6
-  Target exit;     // F7; empty: ExitToDos
-  Target escape;   // Esc
-  Target enter;    // Enter (mmdiv: the printer report)
-  std::vector<Key> beeps;
+  Target file{};     // F4
+  Target screen{};   // F5
+  Target printer{};  // F6
+  Target exit{};     // F7; empty: ExitToDos
+  Target escape{};   // Esc
+  Target enter{};    // Enter (mmdiv: the printer report)
+  std::vector<Key> beeps{};
 };
 // Colour Window and the bar; F1 off; F7, F5, F6 and F4 armed; then the key
 // loop. The report keys stay armed while the chosen report runs.

@@ -26,8 +26,8 @@ void DrawPackageFrame(Console& con, int bottomRow = 22);
 
 // The version and year that a program shows on its frame.
 struct Version {
-  std::string_view version;  // "Version 3.0"
-  std::string_view year;     // "1995"
+  std::string_view version{};  // "Version 3.0"
+  std::string_view year{};     // "1995"
 };
 inline constexpr Version kVersion30{"Version 3.0", "1995"};
 
@@ -43,10 +43,10 @@ void DrawRow23Marks(Console& con);
 
 // A key's name and its label.
 struct KeyItem {
-  int nameCol;
-  std::string_view name;
-  int labelCol;
-  std::string_view label;
+  int nameCol{};
+  std::string_view name{};
+  int labelCol{};
+  std::string_view label{};
 };
 inline constexpr int kExitMarkCol = 72;  // the face over the "О" of " ВЫХОД"
 
@@ -88,9 +88,9 @@ void DrawShadowBox(Console& con, const ShadowBox& box);
 // --- The help page frame.
 
 struct HelpFrameForm {
-  int promptRow;
+  int promptRow{};
   Role promptRole;
-  std::string_view prompt;  // at (promptRow, 2)
+  std::string_view prompt{};  // at (promptRow, 2)
 };
 // lummenu's: "* Нажмите любую клавишу *" at (22,2) in Accent.
 HelpFrameForm MainHelpFrame();

@@ -15,12 +15,12 @@ namespace lum {
 // One piece of a help line in its colour.
 struct TextPiece {
   Role role;
-  std::string_view text;
+  std::string_view text{};
 };
 // A help line at its position; pieces follow each other on the row.
 struct HelpLine {
-  int row, col;
-  std::vector<TextPiece> pieces;
+  int row{}, col{};
+  std::vector<TextPiece> pieces{};
 };
 // Writes text lines at their positions and colours.
 void WriteHelpLines(Console& con, const std::vector<HelpLine>& lines);
@@ -28,13 +28,13 @@ void WriteHelpLines(Console& con, const std::vector<HelpLine>& lines);
 // How a program's help page differs from the main menu's.
 struct HelpForm {
   // Drawn before the screen is cleared (the main menu lights " ПОМОЩЬ").
-  std::function<void()> beforeClear;
+  std::function<void()> beforeClear{};
   // The slots turned off while the page is shown.
-  std::vector<Slot> disable;
+  std::vector<Slot> disable{};
   // The frame, drawn after the screen is cleared.
   HelpFrameForm frame = MainHelpFrame();
   bool clearAfterKey = false;
-  Target returnTo;
+  Target returnTo{};
 };
 
 // Shows a help page, waits for a key, continues at form.returnTo.
@@ -46,13 +46,13 @@ void WaitForPrinter(Console& con);
 
 // The question lines of the shell box (the main menu's by default).
 struct ShellForm {
-  std::string_view question1;
-  std::string_view question2;
-  Target returnTo;
+  std::string_view question1{};
+  std::string_view question2{};
+  Target returnTo{};
   // test's form: in place of the question and the command line, this
   // reminder is drawn on a cleared screen, a key is awaited, and the
   // interactive command interpreter runs.
-  std::function<void()> reminder;
+  std::function<void()> reminder{};
 };
 ShellForm MainMenuShellForm(Target returnTo);
 
