@@ -1,7 +1,6 @@
 #include "common/data_dialogs.h"
 
-#include <cmath>
-
+#include "common/checked_math.h"
 #include "common/fields.h"
 #include "common/key_choices.h"
 #include "common/print.h"
@@ -15,10 +14,8 @@ namespace {
 // A percentage of the printed table in single precision; a zero divisor is
 // the failure the package has always stopped on.
 float percentOf(double numerator, double denominator, int sample, int trait) {
-  if (denominator == 0) fail(ErrorKind::DivisionByZero, cellName(sample, trait));
-  const float v = static_cast<float>(numerator / denominator * 100);
-  if (!std::isfinite(v)) fail(ErrorKind::Overflow, cellName(sample, trait));
-  return v;
+  const std::string where = cellName(sample, trait);
+  return stored(divide(numerator, denominator, where) * 100, where);
 }
 
 void box(Console& con, int row, std::string_view middle) {
@@ -96,33 +93,15 @@ void SkipFrequencyTable(Console& con, FrequencyFiles& files) {
 
 // --- Reading.
 
-void ReadDenominatorRow(MatrixFileReader& in, SampleTraitMatrix& table, int sample) {
-  for (int t = 1; t <= table.traits(); ++t) table(sample, t) = in.next();
-}
-
-namespace {
-
-// Opens the file, then dimensions the table (so that a missing file is
-// told before a bad count), reads it sample after sample and closes it.
-SampleTraitMatrix readTable(const std::string& name, int samples, int traits) {
-  MatrixFileReader in(name);
-  SampleTraitMatrix table(samples, traits);
-  for (int s = 1; s <= samples; ++s) ReadDenominatorRow(in, table, s);
-  in.close();
-  return table;
-}
-
-}  // namespace
-
 FrequencyTables ReadFrequencyFiles(const FrequencyFiles& files) {
   FrequencyTables out;
-  out.counts = readTable(files.numerator, files.samples, files.traits);
-  out.sides = readTable(files.denominator, files.samples, files.traits);
+  out.counts = readMatrixFile(files.numerator, files.samples, files.traits);
+  out.sides = readMatrixFile(files.denominator, files.samples, files.traits);
   return out;
 }
 
 SampleTraitMatrix ReadAssociationFile(const FrequencyFiles& files) {
-  return readTable(files.association, files.samples, files.traits);
+  return readMatrixFile(files.association, files.samples, files.traits);
 }
 
 // --- The printed table.
@@ -175,13 +154,14 @@ void PrintFrequencyTable(Machine& m, const FrequencyTableForm& form, const std::
   WaitForPrinter(con);
   con.newline();
   UseColour(con, Role::Dos);
-  Printer& printer = m.printer();
+  PrintJob job(m.printer());
+  Printer& printer = job.printer();
   printer.put(form.title);
   printer.endLine();
   readFiles();
   printer.endLine();
   PrintFrequencyTableBody(printer, form, counts, sides);
-  printer.finish();
+  job.finish();
 }
 
 bool AskComputeDistances(Console& con, Role colour) {

@@ -67,10 +67,8 @@ struct FrequencyTables {
   SampleTraitMatrix counts;  // K, from the numerator file
   SampleTraitMatrix sides;   // N, from the denominator file
 };
-// The values of one sample (traits 1..T) into row `sample` of the table.
-void ReadDenominatorRow(MatrixFileReader& in, SampleTraitMatrix& table, int sample);
-// The numerator file into K, then the denominator file into N, each opened,
-// read sample after sample and closed.
+// The numerator file into K, then the denominator file into N, each read
+// by readMatrixFile.
 FrequencyTables ReadFrequencyFiles(const FrequencyFiles& files);
 // The association file into Ф.
 SampleTraitMatrix ReadAssociationFile(const FrequencyFiles& files);

@@ -300,11 +300,12 @@ void GeneticDistanceProgram::ShowScreenReport() {
 void GeneticDistanceProgram::PrintReport() {
   con_.cls();
   WaitForPrinter(con_);
-  PaperRows rows(m_.printer());
+  PrintJob job(m_.printer());
+  PaperRows rows(job.printer());
   WholeLines paper(rows);
   WriteNeiBlock(paper, data_.populations, pairs_, OutputTarget::Printer);
   WriteRogersBlock(paper, data_, pairs_, OutputTarget::Printer);
-  m_.printer().finish();
+  job.finish();
   con_.goTo([this] { RestartGeneticDistanceInput(); });
 }
 

@@ -126,8 +126,8 @@ void Mmdiv::WriteFrequencyTable(LineSink& out) {
 
 void Mmdiv::LoopPrinterSamples() {
   WaitForPrinter(con_);
-  Printer& printer = m_.printer();
-  PrintJob job{printer};
+  PrintJob job(m_.printer());
+  Printer& printer = job.printer();
   printer.endLine();
   printer.put(" Дата: "_cp);
   printer.put(m_.clock().date());
@@ -145,7 +145,7 @@ void Mmdiv::LoopPrinterSamples() {
   line(printer, methodLine());
   WritePairBlocks(printer, OutputTarget::Printer);
   line(printer, "      ________________________________________________");
-  printer.finish();
+  job.finish();
   UseColour(con_, Role::Dos);
   ReturnToMainMenu(m_);
 }

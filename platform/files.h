@@ -33,6 +33,11 @@ std::string currentDirectoryCp866();
 // Whether a typed name holds a wild card ("*" or "?").
 bool hasWildCard(std::string_view nameCp866);
 
+// Writes all of `bytes` to the descriptor, going on after an interruption
+// or a partial write. Returns 0, or the errno of the write that failed
+// (ENOSPC for a write that took nothing).
+int writeAll(int fd, std::string_view bytes);
+
 // Renames or moves a file within one file system; never replaces an existing
 // name. Fails with BadFileName (an empty name, a target with a wild card),
 // FileNotFound (no such source), FileAlreadyExists, RenameAcrossDisks or

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "failure.h"
+#include "files.h"
 
 extern char** environ;
 
@@ -57,15 +58,9 @@ void Printer::open() {
 
 void Printer::send(const std::string& bytes) {
   open();
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      closeDevice();
-      fail(ErrorKind::DeviceUnavailable, "printer");
-    }
-    done += static_cast<std::size_t>(n);
+  if (writeAll(fd_, bytes) != 0) {
+    closeDevice();
+    fail(ErrorKind::DeviceUnavailable, "printer");
   }
 }
 

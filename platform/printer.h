@@ -45,11 +45,28 @@ class Printer : public LineSink {
   pid_t child_ = -1;
 };
 
-// Ends the print job however a report ends: a report key or a failure
-// leaves what was printed on paper.
-struct PrintJob {
-  Printer& printer;
-  ~PrintJob() { printer.abandon(); }
+// One print job of a report. However the report ends (finished, a report
+// key that starts another, a failure) the job is ended, so that what was
+// printed stays on paper and the next report starts a job of its own.
+class PrintJob {
+ public:
+  explicit PrintJob(Printer& printer) : printer_(printer) {}
+  ~PrintJob() {
+    if (!finished_) printer_.abandon();
+  }
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  Printer& printer() { return printer_; }
+  // Ends the job; a printer that failed is the standard failure.
+  void finish() {
+    finished_ = true;
+    printer_.finish();
+  }
+
+ private:
+  Printer& printer_;
+  bool finished_ = false;
 };
 
 }  // namespace lum

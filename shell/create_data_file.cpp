@@ -43,15 +43,7 @@ class DataFileWriter {
   DataFileWriter& operator=(const DataFileWriter&) = delete;
 
   void append(std::int16_t value) {
-    const std::string line = matrixFileLine(value);
-    std::size_t done = 0;
-    while (done < line.size()) {
-      ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) fail(errorFromErrno(errno), name_);
-      if (n == 0) fail(ErrorKind::DiskFull, name_);
-      done += static_cast<std::size_t>(n);
-    }
+    if (const int err = writeAll(fd_, matrixFileLine(value))) fail(errorFromErrno(err), name_);
   }
 
   // Closing reports what a file system kept back until then.

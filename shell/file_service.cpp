@@ -26,20 +26,6 @@ void WriteContinueBox(Console& con) {
   con.println("            ╚═════════════════════════════════════════════════╝"_cp);
 }
 
-// Ends a printer job that a key event abandoned, so that the next listing
-// starts a job of its own.
-struct PrintJob {
-  Printer& printer;
-  bool finished = false;
-  void finish() {
-    printer.finish();
-    finished = true;
-  }
-  ~PrintJob() {
-    if (!finished) printer.abandon();
-  }
-};
-
 // A yes/no box of the file services: "y" goes on, "n" goes to the main
 // screen; every other key is ignored.
 void AskLowerYesNo(Console& con, const FileServiceRoutes& routes) {
@@ -96,8 +82,8 @@ void DrawQuestionBox(Console& con, std::string_view question) {
   con.writeLine(1, 1, " Подождите немного! "_cp);
   MatrixFileReader file(name);
   SampleTraitMatrix table(samples, traits);
-  PrintJob job{m.printer()};
-  LineSink& p = m.printer();
+  PrintJob job(m.printer());
+  LineSink& p = job.printer();
   p.put(kHeadBannerC);
   p.endLine();
   p.put(std::string("                Пpовеpка массива данных в файле: "_cp) + name);

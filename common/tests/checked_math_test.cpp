@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/failure.h"
+#include "platform/testing/helpers.h"
 
 namespace lum {
 namespace {
@@ -25,13 +26,8 @@ TEST(CheckedMath, StepsWithoutAValueAreTheirFailures) {
       {"beyond float", [] { stored(2.0 * FLT_MAX, "x"); }, ErrorKind::Overflow},
   };
   for (const Case& c : cases) {
-    try {
-      c.step();
-      ADD_FAILURE() << c.name << ": no failure";
-    } catch (const RuntimeFailure& f) {
-      EXPECT_EQ(f.kind(), c.kind) << c.name;
-      EXPECT_EQ(f.detail(), "x") << c.name;
-    }
+    SCOPED_TRACE(c.name);
+    testing::expectFailure(c.step, c.kind, "x");
   }
 }
 

@@ -157,12 +157,28 @@ TEST(FrequencyTable, LinesOfTheFullForm) {
 
   n(2, 2) = 0;
   Lines failing;
-  try {
-    PrintFrequencyTableBody(failing, FullFrequencyTable(), k, n);
-    ADD_FAILURE() << "no failure";
-  } catch (const RuntimeFailure& f) {
-    EXPECT_EQ(f.kind(), ErrorKind::DivisionByZero);
-  }
+  expectFailure([&] { PrintFrequencyTableBody(failing, FullFrequencyTable(), k, n); },
+                ErrorKind::DivisionByZero, cellName(2, 2));
+}
+
+// The data dialog's files are read by the matrix reader: a bad value ends
+// the program with the reader's message, naming the file and the value.
+TEST(DataDialog, FrequencyFilesAreReadByTheMatrixReader) {
+  ScratchDir dir;
+  writeFileBytes(dir / "k.txt", "1 2\r\n3 4\r\n");
+  writeFileBytes(dir / "n.txt", "5,6 7 8x");
+  FrequencyFiles files{.samples = 2,
+                       .traits = 2,
+                       .numerator = (dir / "k.txt").string(),
+                       .denominator = (dir / "n.txt").string()};
+  expectFailure([&] { ReadFrequencyFiles(files); }, ErrorKind::BadNumber, files.denominator + ": \"8x\"");
+  writeFileBytes(dir / "n.txt", "5,6 7 8");
+  const FrequencyTables t = ReadFrequencyFiles(files);
+  EXPECT_EQ(t.counts(2, 1), 3);
+  EXPECT_EQ(t.sides(1, 2), 6);
+  EXPECT_EQ(t.sides(2, 2), 8);
+  files.association = (dir / "none.txt").string();
+  expectFailure([&] { ReadAssociationFile(files); }, ErrorKind::FileNotFound, files.association);
 }
 
 TEST(DataDialog, CountsAndNamesAtTheirFields) {

@@ -16,25 +16,14 @@
 
 #include "platform/cp866.h"
 #include "platform/failure.h"
+#include "platform/testing/session.h"
 
 namespace lum {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `action` and checks that it fails with `kind` and, when given, `detail`.
-void expectFailure(const std::function<void()>& action, ErrorKind kind,
-                   std::optional<std::string> detail = std::nullopt) {
-  try {
-    action();
-    ADD_FAILURE() << "no failure, expected " << errorMessage(kind);
-  } catch (const RuntimeFailure& f) {
-    EXPECT_EQ(f.kind(), kind) << f.what() << " " << f.detail();
-    if (detail) {
-      EXPECT_EQ(f.detail(), *detail);
-    }
-  }
-}
+using testing::expectFailure;
 
 int openFileCount() {
   int n = 0;
@@ -112,21 +101,15 @@ TEST(SampleTraitMatrixDeathTest, RefusedAllocationIsOutOfMemory) {
 
 class MatrixFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "matrixXXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Writes a file and returns the name to type for it.
   std::string write(const std::string& bytes, const std::string& name = "data.txt") {
     const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    testing::writeFileBytes(path, bytes);
     return path.string();
   }
 
-  fs::path dir_;
+  testing::ScratchDir scratch_;
+  fs::path dir_ = scratch_.path();
 };
 
 std::vector<float> valuesOf(const SampleTraitMatrix& m) {

@@ -96,7 +96,7 @@ TEST(KeyChoices, AnyKeyButNoIsAYes) {
       answer = AskYesNo(m.console(), AnyKeyButNoAnswers());
       m.endProgram();
     });
-    EXPECT_EQ(answer, yes) << int(key.ch);
+    EXPECT_EQ(answer, yes) << keyName(key);
   }
 }
 

@@ -14,13 +14,6 @@ namespace lum::testing {
 
 namespace {
 
-std::filesystem::path makeScratchDir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "lum-test-XXXXXX").string();
-  char* made = mkdtemp(templ.data());
-  if (!made) throw std::runtime_error("mkdtemp failed");
-  return made;
-}
-
 std::tm testMoment() {
   std::tm t{};
   FixedClock::parse("1995-03-14 09:26:53", t);
@@ -30,26 +23,33 @@ std::tm testMoment() {
 }  // namespace
 
 Session::Session()
-    : dir_(makeScratchDir()),
-      console_(backend_),
+    : console_(backend_),
       clock_(testMoment()),
-      printer_((dir_ / ".printer").string()),
-      machine_("TEST", console_, speaker_, clock_, printer_, dir_, [this](const std::string& line) {
-        commands_.push_back(line);
-        if (onCommand_) onCommand_(line);
-        return true;
-      }) {
+      printer_((scratch_ / ".printer").string()),
+      machine_("TEST", console_, speaker_, clock_, printer_, scratch_.path(),
+               [this](const std::string& line) {
+                 commands_.push_back(line);
+                 if (onCommand_) onCommand_(line);
+                 return true;
+               }) {
   machine_.setCheckProgramFiles(false);
 }
 
-Session::~Session() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+void PrintTo(Outcome::Kind kind, std::ostream* os) {
+  static constexpr const char* kNames[] = {"WaitingForKey", "Started", "Ended", "Failed", "Aborted"};
+  *os << kNames[kind];
 }
+
+Session::~Session() = default;
 
 void Session::setPackageDir(const std::filesystem::path& dir) { machine_.setPackageDir(dir); }
 
 Session& Session::keys(std::initializer_list<Key> ks) {
+  for (const Key& k : ks) backend_.type(k);
+  return *this;
+}
+
+Session& Session::keys(const std::vector<Key>& ks) {
   for (const Key& k : ks) backend_.type(k);
   return *this;
 }
@@ -62,7 +62,7 @@ Session& Session::type(std::string_view utf8) {
 Outcome Session::run(const std::function<void(Machine&)>& entry, const std::string& module) {
   machine_.setModule(module);
   auto here = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);
+  std::filesystem::current_path(dir());
   struct Back {
     std::filesystem::path p;
     ~Back() { std::filesystem::current_path(p); }
@@ -112,7 +112,7 @@ std::string Session::snapshot() const {
 
 std::vector<std::string> Session::printedLines() const {
   std::vector<std::string> lines;
-  std::string bytes = readFileBytes(dir_ / ".printer");
+  std::string bytes = readFileBytes(dir() / ".printer");
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find("\r\n", start);

@@ -16,6 +16,7 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
+#include "platform/testing/helpers.h"
 
 namespace lum::testing {
 
@@ -36,6 +37,8 @@ struct Outcome {
   std::string detail;   // Failed: CP866
   int status = 0;       // Ended
 };
+// "Started", "Failed", ... in a failing assertion.
+void PrintTo(Outcome::Kind kind, std::ostream* os);
 
 class Session {
  public:
@@ -44,6 +47,7 @@ class Session {
 
   // Keys typed when the program waits.
   Session& keys(std::initializer_list<Key> ks);
+  Session& keys(const std::vector<Key>& ks);
   // Each UTF-8 character as a key ('\r' is Enter).
   Session& type(std::string_view utf8);
   // Text then Enter.
@@ -83,10 +87,10 @@ class Session {
   // What the command interpreter does with a line (after recording it).
   void onCommand(std::function<void(const std::string&)> action) { onCommand_ = std::move(action); }
   // A scratch directory that is the working directory during run().
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return scratch_.path(); }
 
  private:
-  std::filesystem::path dir_;
+  ScratchDir scratch_;
   HeadlessBackend backend_;
   Console console_;
   RecordingSpeaker speaker_;

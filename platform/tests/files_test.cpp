@@ -9,26 +9,21 @@
 
 #include "platform/cp866.h"
 #include "platform/failure.h"
+#include "platform/testing/session.h"
 
 namespace lum {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch directory, removed afterwards.
+// A scratch directory, removed afterwards, with its files.
 struct Scratch {
-  fs::path dir;
-  explicit Scratch(const fs::path& base = fs::temp_directory_path()) {
-    std::string templ = (base / "lum-files-XXXXXX").string();
-    dir = mkdtemp(templ.data());
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  testing::ScratchDir scratch;
+  fs::path dir = scratch.path();
+  explicit Scratch(const fs::path& base = fs::temp_directory_path()) : scratch(base) {}
   // A file holding `content`; returns its path as CP866 (the paths are ASCII).
   std::string file(const std::string& name, const std::string& content = "x") const {
-    std::ofstream(dir / name, std::ios::binary) << content;
+    testing::writeFileBytes(dir / name, content);
     return (dir / name).string();
   }
   std::string path(const std::string& name) const { return (dir / name).string(); }
@@ -39,16 +34,7 @@ std::string contents(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-template <typename F>
-ErrorKind failureOf(F f) {
-  try {
-    f();
-  } catch (const RuntimeFailure& e) {
-    return e.kind();
-  }
-  ADD_FAILURE() << "no failure";
-  return ErrorKind::DeviceIoError;
-}
+using testing::failureOf;
 
 TEST(Files, ListingIsSortedWithDirectoriesMarkedAndNamesAsCp866) {
   Scratch s;

@@ -32,9 +32,7 @@ struct Visit {
       });
     });
   }
-  void file(const std::string& name, const std::string& bytes) {
-    std::ofstream(s.dir() / name, std::ios::binary) << bytes;
-  }
+  void file(const std::string& name, const std::string& bytes) { writeFileBytes(s.dir() / name, bytes); }
   std::string bytes(const std::string& name) { return readFileBytes(s.dir() / name); }
   bool onScreen(std::string_view utf8) { return s.snapshot().find(utf8) != std::string::npos; }
 };

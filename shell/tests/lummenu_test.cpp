@@ -14,19 +14,10 @@ using namespace lum::testing;
 
 Outcome runMenu(Session& s) { return s.run(RunLummenu, "LUMMENU"); }
 
-Session& keyList(Session& s, const std::vector<Key>& keys) {
-  for (Key k : keys) s.keys({k});
-  return s;
-}
-
 // The main screen is up: its key bar and no box.
 bool atMainScreen(const Session& s) {
   return s.text(23, 5, 2) == "F1" && s.colourAt(23, 7) == (Colour{3, 1}) &&
          s.text(6, 8, 50) == std::string(50, ' ');
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::string numberedLines(int n) {
@@ -96,11 +87,10 @@ TEST(Lummenu, MenuStatesStartTheirPrograms) {
   };
   for (const auto& c : cases) {
     Session s;
-    keyList(s, c.keys);
+    s.keys(c.keys);
     auto out = runMenu(s);
     std::string seq;
-    for (Key k : c.keys)
-      seq += k.isChar() ? std::string(1, static_cast<char>(k.ch)) : "#" + std::to_string(int(k.code));
+    for (Key k : c.keys) seq += keyName(k) + " ";
     if (c.program.empty()) {
       EXPECT_EQ(out.kind, Outcome::WaitingForKey) << seq;
     } else {
@@ -129,7 +119,7 @@ TEST(Lummenu, SwitchingMenusLeavesOneBoxAndOneLitLabel) {
   };
   for (const auto& c : cases) {
     Session s;
-    keyList(s, c.keys);
+    s.keys(c.keys);
     ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
     for (int left : {8, 18, 28}) {
       EXPECT_EQ(s.text(6, left, 1) == "╔", left == c.box) << c.box << " at " << left;
@@ -159,7 +149,7 @@ TEST(Lummenu, CursorKeysTypedDuringADrawWaitForTheirState) {
       int lit = 0;
       for (int r = 7; r <= 18; ++r)
         for (int c = 9; c <= 35; ++c) lit += s.colourAt(r, c) == (Colour{1, 3});
-      ASSERT_EQ(lit, 27) << int(during.code) << " at step " << step;
+      ASSERT_EQ(lit, 27) << keyName(during) << " at step " << step;
     }
   }
 }
@@ -278,15 +268,14 @@ TEST(Lummenu, HelpPage) {
   struct Case {
     Key key;
     bool main;
-  } cases[] = {{F2, false},   {F3, false},    {F4, false}, {Up, false},     {Down, false},
-               {Left, false}, {Right, false}, {Esc, true}, {ch('x'), true}, {F1, false},
-               {F8, true}};
+  } cases[] = {{F2, false},    {F3, false}, {F4, false},     {Up, false}, {Down, false}, {Left, false},
+               {Right, false}, {Esc, true}, {ch('x'), true}, {F1, false}, {F8, true}};
   for (const auto& c : cases) {
     Session k;
     k.keys({F1, c.key});
     ASSERT_EQ(runMenu(k).kind, Outcome::WaitingForKey);
-    EXPECT_EQ(atMainScreen(k), c.main) << int(c.key.code);
-    EXPECT_EQ(k.text(1, 68, 11) == "[ H E L P ]", !c.main) << int(c.key.code);
+    EXPECT_EQ(atMainScreen(k), c.main) << keyName(c.key);
+    EXPECT_EQ(k.text(1, 68, 11) == "[ H E L P ]", !c.main) << keyName(c.key);
   }
   Session f;
   f.keys({F1, F7});
@@ -344,7 +333,7 @@ TEST(Lummenu, FarewellScreen) {
   // F7 on the main screen, in a menu, on the help page; Right on SERVICE.
   for (const auto& keys : std::vector<std::vector<Key>>{{F7}, {F3, Down, F7}, {F1, F7}, {F4, Right}}) {
     Session e;
-    keyList(e, keys);
+    e.keys(keys);
     auto out = runMenu(e);
     EXPECT_EQ(out.kind, Outcome::Ended);
     EXPECT_EQ(out.status, 0);
@@ -356,7 +345,7 @@ TEST(Lummenu, FarewellScreen) {
 
 TEST(Lummenu, AdvicePagesOf22LinesWithThePauseOnRow23) {
   Session s;
-  writeFile(s.dir() / "lumhelp.txt", numberedLines(23));
+  writeFileBytes(s.dir() / "lumhelp.txt", numberedLines(23));
   s.keys({F4, ch('2')});
   ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
   EXPECT_EQ(s.trimmed(1), "line 1");
@@ -372,12 +361,12 @@ TEST(Lummenu, AdvicePagesOf22LinesWithThePauseOnRow23) {
 
   // The 23rd line shows only for an instant; exactly 22 lines need no pause.
   Session t;
-  writeFile(t.dir() / "lumhelp.txt", numberedLines(23));
+  writeFileBytes(t.dir() / "lumhelp.txt", numberedLines(23));
   t.keys({F4, ch('2'), ch('x')});
   runMenu(t);
   EXPECT_TRUE(atMainScreen(t));
   Session u;
-  writeFile(u.dir() / "lumhelp.txt", numberedLines(22));
+  writeFileBytes(u.dir() / "lumhelp.txt", numberedLines(22));
   u.keys({F4, ch('2')});
   runMenu(u);
   EXPECT_TRUE(atMainScreen(u));
@@ -385,19 +374,19 @@ TEST(Lummenu, AdvicePagesOf22LinesWithThePauseOnRow23) {
   // F7 and the cursor keys are off at the advice pause: they do nothing;
   // the next key turns the page.
   Session v;
-  writeFile(v.dir() / "lumhelp.txt", numberedLines(50));
+  writeFileBytes(v.dir() / "lumhelp.txt", numberedLines(50));
   v.keys({F4, ch('2'), F7, Up, Down, Left, Right, F1, F3, F4});
   ASSERT_EQ(runMenu(v).kind, Outcome::WaitingForKey);
   EXPECT_EQ(v.trimmed(1), "line 1");
   EXPECT_EQ(v.trimmed(22), "line 22");
   Session x;
-  writeFile(x.dir() / "lumhelp.txt", numberedLines(50));
+  writeFileBytes(x.dir() / "lumhelp.txt", numberedLines(50));
   x.keys({F4, ch('2'), F7, Up, F1, ch('x')});
   ASSERT_EQ(runMenu(x).kind, Outcome::WaitingForKey);
   EXPECT_EQ(x.trimmed(1), "line 23");
   // F2 goes back to the main screen.
   Session w;
-  writeFile(w.dir() / "lumhelp.txt", numberedLines(50));
+  writeFileBytes(w.dir() / "lumhelp.txt", numberedLines(50));
   w.keys({F4, ch('2'), F2});
   runMenu(w);
   EXPECT_TRUE(atMainScreen(w));
@@ -414,9 +403,9 @@ TEST(Lummenu, BibliographyPagesOf21Lines) {
   };
   for (const auto& c : cases) {
     Session s;
-    writeFile(s.dir() / "lumbibl.txt", numberedLines(c.lines));
+    writeFileBytes(s.dir() / "lumbibl.txt", numberedLines(c.lines));
     s.keys({F4, ch('4')});
-    keyList(s, c.keys);
+    s.keys(c.keys);
     ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
     if (c.row1.empty()) {
       EXPECT_TRUE(atMainScreen(s)) << c.lines << " " << c.keys.size();
@@ -431,7 +420,7 @@ TEST(Lummenu, BibliographyPagesOf21Lines) {
   }
   // F7 stays on at the bibliography pause: the farewell.
   Session f;
-  writeFile(f.dir() / "lumbibl.txt", numberedLines(43));
+  writeFileBytes(f.dir() / "lumbibl.txt", numberedLines(43));
   f.keys({F4, ch('4'), F7});
   EXPECT_EQ(runMenu(f).kind, Outcome::Ended);
 }
@@ -447,7 +436,7 @@ TEST(Lummenu, ViewerLineEnds) {
       std::string(80, 'X') + "\r\n" + "after\r\n";
   text += numberedLines(17) + "last\r\n\x1a" + "hidden\r\n";
   Session s;
-  writeFile(s.dir() / "lumbibl.txt", text);
+  writeFileBytes(s.dir() / "lumbibl.txt", text);
   s.keys({F4, ch('4')});
   ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
   EXPECT_EQ(s.trimmed(1), "a       b       c");
@@ -457,7 +446,7 @@ TEST(Lummenu, ViewerLineEnds) {
   EXPECT_EQ(s.trimmed(5), "after");
   EXPECT_EQ(s.trimmed(21), "line 16");
   Session t;
-  writeFile(t.dir() / "lumbibl.txt", text);
+  writeFileBytes(t.dir() / "lumbibl.txt", text);
   t.keys({F4, ch('4'), ch('x')});
   runMenu(t);
   EXPECT_TRUE(atMainScreen(t));  // "line 17", "last", then the end at byte 26
@@ -470,7 +459,7 @@ TEST(Lummenu, ViewerFileMissingOrEmpty) {
   EXPECT_EQ(out.kind, Outcome::Failed);
   EXPECT_EQ(out.error, ErrorKind::FileNotFound);
   Session e;
-  writeFile(e.dir() / "lumhelp.txt", "");
+  writeFileBytes(e.dir() / "lumhelp.txt", "");
   e.keys({F4, ch('2')});
   runMenu(e);
   EXPECT_TRUE(atMainScreen(e));
@@ -480,8 +469,8 @@ TEST(Lummenu, ViewerFileMissingOrEmpty) {
   Session p;
   const auto pkg = p.dir() / "package";
   std::filesystem::create_directory(pkg);
-  writeFile(pkg / "lumhelp.txt", numberedLines(30));
-  writeFile(p.dir() / "lumhelp.txt", "wrong\r\n");
+  writeFileBytes(pkg / "lumhelp.txt", numberedLines(30));
+  writeFileBytes(p.dir() / "lumhelp.txt", "wrong\r\n");
   p.setPackageDir(pkg);
   p.keys({F4, ch('2')});
   ASSERT_EQ(runMenu(p).kind, Outcome::WaitingForKey);

@@ -1,0 +1,54 @@
+// What the tests share beside the headless session: readable names of
+// colours, keys and failure kinds in failing assertions, the check that a
+// step fails with a given kind, and a scratch directory that goes away.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+
+namespace lum {
+
+// Found by GoogleTest for the values of a failing assertion:
+// "1,7 (Window/PulldownItem)", "F5", "'x'", "DivisionByZero".
+void PrintTo(const Colour& c, std::ostream* os);
+void PrintTo(const Key& k, std::ostream* os);
+void PrintTo(ErrorKind k, std::ostream* os);
+
+namespace testing {
+
+// "F5", "Up", "Enter", "Esc", "Space", "'x'", "#200" (a byte past ASCII).
+std::string keyName(const Key& k);
+// The enumerator's name ("DivisionByZero").
+std::string_view errorKindName(ErrorKind k);
+
+// The kind of the RuntimeFailure that `action` throws; nullopt when it
+// completes.
+std::optional<ErrorKind> failureOf(const std::function<void()>& action);
+// Checks that `action` fails with `kind` and, when given, `detail` (CP866).
+void expectFailure(const std::function<void()>& action, ErrorKind kind,
+                   std::optional<std::string> detail = std::nullopt);
+
+// A directory of its own under the system's temporary directory, removed
+// with everything in it when the object goes.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::filesystem::path& base = std::filesystem::temp_directory_path());
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace testing
+}  // namespace lum
