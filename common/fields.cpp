@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 
 #include "common/number_text.h"
 #include "platform/cp866.h"
@@ -21,11 +22,10 @@ FieldRetry::FieldRetry(Console& con)
     : con_(con), row_(con.screen().row()), col_(con.screen().column()), fieldColour_(con.screen().colour()) {}
 
 void FieldRetry::accept() {
-  if (!shown_) return;
-  // Puts back what the message covered.
-  for (int i = 0; i < static_cast<int>(saved_.size()); ++i)
-    con_.screen().cell(messageRow_, col_ + i) = saved_[i];
-  shown_ = false;
+  // Puts back what the messages covered, the last shown first.
+  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+    for (int i = 0; i < static_cast<int>(it->saved.size()); ++i) con_.screen().cell(it->row, it->col + i) = it->saved[i];
+  shown_.clear();
 }
 
 std::string FieldRetry::edit() {
@@ -34,60 +34,99 @@ std::string FieldRetry::edit() {
   return con_.editLine();
 }
 
-void FieldRetry::refuse(std::size_t) {
-  Screen& s = con_.screen();
-  s.setColour(fieldColour_);
+void FieldRetry::blankTyped() {
+  con_.screen().setColour(fieldColour_);
   // The typed line may have gone on over the next rows and scrolled the
   // screen: the editor knows its cells and where the field now stands.
   std::tie(row_, col_) = con_.eraseLastEdit();
-  if (!shown_) {
-    messageRow_ = row_ < kRows ? row_ + 1 : row_ - 1;
-    int len = std::min<int>(static_cast<int>(kRedo.size()), kColumns - col_ + 1);
-    for (int i = 0; i < len; ++i) saved_.push_back(s.cell(messageRow_, col_ + i));
-    s.locate(messageRow_, col_);
-    s.write(kRedo.substr(0, len));
-    shown_ = true;
+}
+
+void FieldRetry::show(int row, int col, std::string_view text, Colour colour) {
+  Screen& s = con_.screen();
+  // A message shown there before gives way to this one.
+  for (auto it = shown_.begin(); it != shown_.end(); ++it) {
+    if (it->row != row || it->col != col) continue;
+    for (int i = 0; i < static_cast<int>(it->saved.size()); ++i) s.cell(row, col + i) = it->saved[i];
+    shown_.erase(it);
+    break;
   }
-  s.locate(row_, col_);
+  const int len = std::min<int>(static_cast<int>(text.size()), kColumns - col + 1);
+  Shown m{row, col, {}};
+  for (int i = 0; i < len; ++i) m.saved.push_back(s.cell(row, col + i));
+  shown_.push_back(std::move(m));
+  s.setColour(colour);
+  s.locate(row, col);
+  s.write(text.substr(0, static_cast<std::size_t>(len)));
+}
+
+void FieldRetry::refuse() {
+  blankTyped();
+  show(row_ < kRows ? row_ + 1 : row_ - 1, col_, kRedo, fieldColour_);
+  con_.screen().setColour(fieldColour_);
+  con_.screen().locate(row_, col_);
+}
+
+void FieldRetry::refuse(std::string_view message, int col, Colour colour) {
+  blankTyped();
+  show(row_, col, message, colour);
+  con_.screen().setColour(fieldColour_);
+  con_.screen().locate(row_, col_);
 }
 
 std::string inputText(Console& con) { return trimBlanks(con.editLine()); }
 
 namespace {
 
-// Edits the field until `accept` takes the typed text.
+// Edits the field until `accept` takes the typed text and `check` (if
+// any) the value.
 template <typename T, typename Accept>
-T askUntil(Console& con, Accept accept) {
+T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messageCol = 0,
+           Colour messageColour = {}) {
   FieldRetry field(con);
   for (;;) {
     std::string typed = field.edit();
-    if (auto v = accept(trimBlanks(typed))) {
-      field.accept();
-      return *v;
+    auto v = accept(trimBlanks(typed));
+    if (!v) {
+      field.refuse();
+      continue;
     }
-    field.refuse(typed.size());
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (check) {
+        const std::string message = check(static_cast<float>(*v));
+        if (!message.empty()) {
+          field.refuse(message, messageCol, messageColour);
+          continue;
+        }
+      }
+    }
+    field.accept();
+    return *v;
   }
+}
+
+std::optional<std::int16_t> countOf(const std::string& t, EmptyLine empty) {
+  if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<std::int16_t>(0) : std::nullopt;
+  float v = 0;
+  if (parseNumber(t, v) != NumberText::Value || !isWholeNumberText(t) || v < -32768 || v > 32767)
+    return std::nullopt;
+  return static_cast<std::int16_t>(v);
+}
+
+std::optional<float> realOf(const std::string& t, EmptyLine empty) {
+  if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<float>(0.0f) : std::nullopt;
+  float v = 0;
+  if (parseNumber(t, v) != NumberText::Value) return std::nullopt;
+  return v;
 }
 
 }  // namespace
 
 std::int16_t inputCount(Console& con, EmptyLine empty) {
-  return askUntil<std::int16_t>(con, [&](const std::string& t) -> std::optional<std::int16_t> {
-    if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<std::int16_t>(0) : std::nullopt;
-    float v = 0;
-    if (parseNumber(t, v) != NumberText::Value || !isWholeNumberText(t) || v < -32768 || v > 32767)
-      return std::nullopt;
-    return static_cast<std::int16_t>(v);
-  });
+  return askUntil<std::int16_t>(con, [&](const std::string& t) { return countOf(t, empty); });
 }
 
 float inputReal(Console& con, EmptyLine empty) {
-  return askUntil<float>(con, [&](const std::string& t) -> std::optional<float> {
-    if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<float>(0.0f) : std::nullopt;
-    float v = 0;
-    if (parseNumber(t, v) != NumberText::Value) return std::nullopt;
-    return v;
-  });
+  return askUntil<float>(con, [&](const std::string& t) { return realOf(t, empty); });
 }
 
 std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
@@ -110,9 +149,20 @@ std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
   });
 }
 
+FieldCheck NotNegative() {
+  return [](float v) { return v < 0 ? std::string("Нужно число не меньше 0"_cp) : std::string(); };
+}
+
+FieldCheck AtMost(float limit, std::string message) {
+  return [limit, message = std::move(message)](float v) { return v > limit ? message : std::string(); };
+}
+
 // --- The dialog step.
 
 namespace {
+
+// A check's message stands one blank after the field.
+int messageColumn(const PromptField& f) { return f.fieldCol + f.width + 1; }
 
 void locateField(Console& con, const PromptField& f) {
   UseColour(con, f.fieldRole);
@@ -135,12 +185,16 @@ std::string TypeText(Console& con, const PromptField& f) {
 
 std::int16_t TypeCount(Console& con, const PromptField& f) {
   locateField(con, f);
-  return inputCount(con);
+  return askUntil<std::int16_t>(
+      con, [](const std::string& t) { return countOf(t, EmptyLine::AskAgain); }, f.check, messageColumn(f),
+      colourOf(f.promptRole));
 }
 
 float TypeReal(Console& con, const PromptField& f) {
   locateField(con, f);
-  return inputReal(con);
+  return askUntil<float>(
+      con, [](const std::string& t) { return realOf(t, EmptyLine::AskAgain); }, f.check, messageColumn(f),
+      colourOf(f.promptRole));
 }
 
 std::string AskText(Console& con, const PromptField& f) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,17 @@ std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::
 
 // --- The step of a dialog: a prompt, a field, the value typed in it.
 
+// A bound a dialog needs of a typed number beyond its syntax (a slip that
+// would end the program a moment later, as a negative table size): the
+// empty string takes the value, any other text is the short message shown
+// on the field's row, after the field, before the field is asked again.
+using FieldCheck = std::function<std::string(float value)>;
+
+// The checks of the dialogs: a count a table is made from is not below 0;
+// a count is at most `limit`, else `message`.
+FieldCheck NotNegative();
+FieldCheck AtMost(float limit, std::string message);
+
 struct PromptField {
   int row = 0;
   int promptCol = 4;
@@ -46,6 +58,7 @@ struct PromptField {
   // The field's blanks first, then the prompt: a prompt that reaches into
   // the field covers its first columns (test's trait count).
   bool fieldFirst = false;
+  FieldCheck check{};  // none: every number is taken
 };
 // The prompt, then the field's blanks (or the other way round).
 void DrawPromptField(Console& con, const PromptField& f);
@@ -58,9 +71,10 @@ std::string AskText(Console& con, const PromptField& f);
 std::int16_t AskCount(Console& con, const PromptField& f);
 float AskReal(Console& con, const PromptField& f);
 
-// Shows "Redo from start" under the field at (row, col) and puts the cursor
-// back at the field, its typed text blanked. The message disappears when the
-// field is accepted; a key that leaves the field leaves it to the next screen.
+// Shows "Redo from start" under the field at (row, col), or a short message
+// of the dialog's own on the field's row, and puts the cursor back at the
+// field, its typed text blanked. The messages disappear when the field is
+// accepted; a key that leaves the field leaves them to the next screen.
 class FieldRetry {
  public:
   explicit FieldRetry(Console& con);
@@ -68,18 +82,27 @@ class FieldRetry {
   FieldRetry& operator=(const FieldRetry&) = delete;
   // Starts an edit at the field and returns the typed line.
   std::string edit();
-  // The typed line was refused: blank it and show the message.
-  void refuse(std::size_t typedLength);
-  // The typed line was taken: what the message covered comes back.
+  // The typed line is not a number of the field's kind: "Redo from start".
+  void refuse();
+  // The typed number is out of the dialog's bounds: `message` at column
+  // `col` of the field's row, in `colour`.
+  void refuse(std::string_view message, int col, Colour colour);
+  // The typed line was taken: what the messages covered comes back.
   void accept();
 
  private:
+  // A message on the screen and the cells it covers.
+  struct Shown {
+    int row, col;
+    std::vector<Cell> saved;
+  };
+  void show(int row, int col, std::string_view text, Colour colour);
+  void blankTyped();
+
   Console& con_;
   int row_{}, col_{};
   Colour fieldColour_;
-  bool shown_ = false;
-  int messageRow_ = 0;
-  std::vector<Cell> saved_{};
+  std::vector<Shown> shown_{};
 };
 
 }  // namespace lum

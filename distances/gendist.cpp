@@ -169,22 +169,28 @@ void GeneticDistanceProgram::AskPopulationAndLocusCounts() {
   DrawPackageFrame(con_, 23);
   DrawVersionTexts(con_, kVersion30);
 
-  auto ask = [this](int row, std::string_view prompt) -> int {
-    const int value = AskCount(
-        con_, {.row = row, .prompt = prompt, .promptRole = Role::Window, .fieldCol = 42, .width = 4});
+  auto ask = [this](int row, std::string_view prompt, FieldCheck check) -> int {
+    const int value = AskCount(con_, {.row = row,
+                                      .prompt = prompt,
+                                      .promptRole = Role::Window,
+                                      .fieldCol = 42,
+                                      .width = 4,
+                                      .check = std::move(check)});
     UseColour(con_, Role::Window);
     return value;
   };
-  // The tables hold 30 populations and 150 loci; a count past them is
-  // the "Subscript out of range" failure as soon as it is typed, before any
-  // frequency is asked for it.
+  // The tables hold 30 populations and 150 loci: a count past them is asked
+  // again, as is a count of monomorphic loci below 0 or above the loci.
   // A population count below 1 leaves every loop over the populations empty.
-  data_.populations = std::max(ask(3, "Введите число сpавниваемых популяций "_cp), 0);
-  if (data_.populations > kMaxPopulations) fail(ErrorKind::SubscriptOutOfRange, "more than 30 populations");
-  data_.loci = ask(5, "Введите число пpизнаков (локусов)  "_cp);
-  if (data_.loci > kMaxLoci) fail(ErrorKind::SubscriptOutOfRange, "more than 150 loci");
-  data_.monomorphicLoci = ask(7, "Введите число мономоpфных пpизнаков "_cp);
-  if (data_.polymorphicLoci() > kMaxLoci) fail(ErrorKind::SubscriptOutOfRange, "more than 150 loci");
+  data_.populations = std::max(ask(3, "Введите число сpавниваемых популяций "_cp,
+                                   AtMost(kMaxPopulations, std::string("Не больше 30 популяций"_cp))),
+                               0);
+  data_.loci = ask(5, "Введите число пpизнаков (локусов)  "_cp, AtMost(kMaxLoci, std::string("Не больше 150 локусов"_cp)));
+  const int loci = data_.loci;
+  data_.monomorphicLoci = ask(7, "Введите число мономоpфных пpизнаков "_cp, [loci](float v) {
+    return v < 0 || v > std::max(loci, 0) ? std::string("Нужно число от 0 до "_cp) + std::to_string(std::max(loci, 0))
+                                          : std::string();
+  });
 
   con_.goTo([this] { EnterLocusFrequencies(); });
 }
@@ -199,13 +205,18 @@ void GeneticDistanceProgram::EnterLocusFrequencies() {
     printPlainInteger(con_, locus);
     UseColour(con_, Role::Window);
     con_.print(": ");
-    const int alleles = AskCount(con_, {.row = 3, .fieldCol = 52, .width = 4});
+    // The allele rows of all loci, the monomorphic ones' included, are at
+    // most 150: a count that would pass them is asked again.
+    const int rowsLeft = kMaxAlleleRows - data_.alleleRowCount() - monomorphicRows;
+    const int alleles = AskCount(con_, {.row = 3,
+                                        .fieldCol = 52,
+                                        .width = 4,
+                                        .check = AtMost(rowsLeft, std::string("Не больше "_cp) + std::to_string(rowsLeft) +
+                                                                      std::string(" фенов"_cp))});
     UseColour(con_, Role::Window);
     con_.newline();
     // A count of 0 or less gives the locus no allele row.
     const int rows = std::max(alleles, 0);
-    if (data_.alleleRowCount() + rows + monomorphicRows > kMaxAlleleRows)
-      fail(ErrorKind::SubscriptOutOfRange, "more than 150 allele rows");
     data_.allelesPerLocus.push_back(rows);
     for (int allele = 1; allele <= alleles; ++allele) {
       AlleleRow row;

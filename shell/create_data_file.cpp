@@ -104,10 +104,19 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
   DrawVersionTexts(con, kVersion30, 3, Role::Dialog);
   const std::string name = AskText(
       con, {.row = 3, .prompt = "Введите имя файла: "_cp, .fieldCol = 23, .width = 19, .typeCol = 24});
-  const int samples = AskCount(
-      con, {.row = 5, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29});
-  const int traits = AskCount(
-      con, {.row = 7, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 30, .width = 4, .typeCol = 31});
+  // A negative count is asked again: the table cannot be made from it.
+  const int samples = AskCount(con, {.row = 5,
+                                     .prompt = "Введите число выбоpок: "_cp,
+                                     .fieldCol = 28,
+                                     .width = 4,
+                                     .typeCol = 29,
+                                     .check = NotNegative()});
+  const int traits = AskCount(con, {.row = 7,
+                                    .prompt = "Введите число пpизнаков: "_cp,
+                                    .fieldCol = 30,
+                                    .width = 4,
+                                    .typeCol = 31,
+                                    .check = NotNegative()});
 
   // From here on no key leads away from the entry.
   UseColour(con, Role::Window);
@@ -120,10 +129,6 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
   con.println("             тия Enter возможно только в любом текстовом pедактоpе!"_cp);
   UseColour(con, Role::Dialog);
 
-  // No table has a negative count; the file is not created then.
-  if (samples < 0 || traits < 0)
-    fail(ErrorKind::SubscriptOutOfRange,
-         "(0.." + std::to_string(samples) + ", 0.." + std::to_string(traits) + ")");
   DataFileWriter file(name);
   // The values typed so far; the table grows as they come, so that large
   // counts cost memory only for what is typed.

@@ -170,13 +170,15 @@ void CheckDataFileDialog(Machine& m, const FileServiceRoutes& routes) {
                                      .promptRole = Role::Window,
                                      .fieldCol = 29,
                                      .width = 3,
-                                     .typeCol = 30});
+                                     .typeCol = 30,
+                                     .check = NotNegative()});
   const int traits = AskCount(con, {.row = 7,
                                     .prompt = "Введите число пpизнаков: "_cp,
                                     .promptRole = Role::Window,
                                     .fieldCol = 29,
                                     .width = 3,
-                                    .typeCol = 30});
+                                    .typeCol = 30,
+                                    .check = NotNegative()});
 
   UseColour(con, Role::Window);
   con.cls();

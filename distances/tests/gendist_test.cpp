@@ -292,12 +292,45 @@ TEST(Gendist, NegativePopulationCountGivesAnEmptyReport) {
   EXPECT_EQ(s.trimmed(3), "");
 }
 
-TEST(Gendist, MorePopulationsThanTheTablesHoldFailAtOnce) {
+TEST(Gendist, CountsPastTheTablesAreAskedAgainOnTheirRow) {
+  struct Case {
+    std::vector<std::string> lines;
+    int row;
+    std::string message;
+  } cases[] = {
+      {{"31"}, 3, "Не больше 30 популяций"},
+      {{"2", "151"}, 5, "Не больше 150 локусов"},
+      {{"2", "3", "-1"}, 7, "Нужно число от 0 до 3"},
+      {{"2", "3", "4"}, 7, "Нужно число от 0 до 3"},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    for (const auto& l : c.lines) s.line(l);
+    EXPECT_EQ(runGendist(s).kind, Outcome::WaitingForKey) << c.message;
+    EXPECT_EQ(s.text(c.row, 47, static_cast<int>(utf8ToCp866(c.message).size())), c.message);
+    EXPECT_EQ(s.text(c.row, 42, 4), "    ") << c.message;
+    EXPECT_EQ(s.screen().row(), c.row) << c.message;
+  }
+  // 30 populations and 150 loci, all but one monomorphic, are taken.
+  Session t;
+  t.line("30").line("150").line("149");
+  runGendist(t);
+  EXPECT_EQ(t.text(3, 4, 41), "Введите число фенов (аллелей) по пpизнаку");
+}
+
+TEST(Gendist, AnAlleleCountPastTheRowsLeftIsAskedAgain) {
+  // 148 monomorphic loci take 148 of the 150 rows: two are left for the
+  // two typed loci.
   Session s;
-  s.line("31");
-  const Outcome o = runGendist(s);
-  EXPECT_EQ(o.kind, Outcome::Failed);
-  EXPECT_EQ(o.error, ErrorKind::SubscriptOutOfRange);
+  s.line("2").line("150").line("148").line("3");
+  runGendist(s);
+  EXPECT_EQ(s.text(3, 57, 18), "Не больше 2 фенов ");
+  EXPECT_EQ(s.text(3, 52, 4), "    ");
+  Session t;
+  t.line("2").line("150").line("148").line("3").line("2");
+  runGendist(t);
+  EXPECT_EQ(t.text(3, 52, 2), "2 ");
+  EXPECT_EQ(t.trimmed(4), "   Введите частоcть фена (аллеля)  1 , пpизнака 1  в");
 }
 
 }  // namespace

@@ -161,15 +161,22 @@ TEST(CreateDataFile, RefusedNamesAndWritesFail) {
     EXPECT_EQ(out.error, c.kind) << c.name;
     EXPECT_FALSE(r.onScreen("Массив введен")) << c.name;
   }
-  // A negative count: no table, and no file is created.
-  for (auto [n, m] : {std::pair{"-1", "2"}, {"2", "-1"}}) {
-    Visit r;
-    startCreation(r, "neg.dat", n, m);
-    Outcome out = r.go(StartCreateDataFile);
-    EXPECT_EQ(out.kind, Outcome::Failed) << n << " " << m;
-    EXPECT_EQ(out.error, ErrorKind::SubscriptOutOfRange) << n << " " << m;
-    EXPECT_FALSE(fs::exists(r.s.dir() / "neg.dat"));
-  }
+}
+
+TEST(CreateDataFile, ANegativeCountIsAskedAgainOnItsRow) {
+  Visit r;
+  r.s.keys({ch('x')}).line("neg.dat").line("-1");
+  EXPECT_EQ(r.go(StartCreateDataFile).kind, Outcome::WaitingForKey);
+  EXPECT_EQ(r.s.text(5, 33, 23), "Нужно число не меньше 0");
+  EXPECT_EQ(r.s.text(5, 29, 3), "   ");
+  EXPECT_EQ(r.s.text(3, 24, 7), "neg.dat");  // nothing typed before is lost
+  EXPECT_FALSE(fs::exists(r.s.dir() / "neg.dat"));
+
+  // Both counts asked again until they are taken; the message goes then.
+  Visit t;
+  startCreation(t, "neg.dat", "-1", "-3").line("1").line("2").line("5").line("6");
+  EXPECT_EQ(t.go(StartCreateDataFile).kind, Outcome::WaitingForKey);
+  EXPECT_EQ(t.bytes("neg.dat"), "5\r\n6\r\n");
 }
 
 // --- Directory listing.
@@ -281,26 +288,30 @@ TEST(CheckDataFile, PrinterListing) {
   EXPECT_EQ(r.s.trimmed(2), "            ║       Для пpодолжения нажмите любую клавишу.    ║");
 }
 
+TEST(CheckDataFile, ANegativeCountIsAskedAgainOnItsRow) {
+  Visit r;
+  r.s.line("d.dat").line("-2").line("1").line("-1");
+  r.go(CheckDataFileDialog);
+  EXPECT_EQ(r.s.text(5, 30, 3), "1  ");
+  EXPECT_EQ(r.s.text(7, 33, 23), "Нужно число не меньше 0");
+  EXPECT_EQ(r.s.text(5, 33, 23), std::string(23, ' '));
+}
+
 TEST(CheckDataFile, FileFailures) {
   struct Case {
     std::string name;
     Key target;
     ErrorKind kind;
-    int samples = 2;
   } cases[] = {
       {"short.dat", F5, ErrorKind::InputPastEnd},
       {"short.dat", F6, ErrorKind::InputPastEnd},
       {"none.dat", F5, ErrorKind::FileNotFound},
       {"", F5, ErrorKind::FileNotFound},
-      // The table is made after the file is opened.
-      {"short.dat", F5, ErrorKind::SubscriptOutOfRange, -1},
-      {"short.dat", F6, ErrorKind::SubscriptOutOfRange, -1},
-      {"none.dat", F5, ErrorKind::FileNotFound, -1},
   };
   for (const auto& c : cases) {
     Visit r;
     r.file("short.dat", "1 2 3");
-    startCheck(r, c.name, c.samples, 2).keys({c.target, Enter});
+    startCheck(r, c.name, 2, 2).keys({c.target, Enter});
     Outcome out = r.go(CheckDataFileDialog);
     EXPECT_EQ(out.kind, Outcome::Failed) << c.name;
     EXPECT_EQ(out.error, c.kind) << c.name;
