@@ -1,0 +1,3 @@
+#include "polyst2.h"
+
+int main() { return lum::runOnTerminal("POLYST2", lum::RunPolyst2); }
