@@ -93,7 +93,8 @@ ShortPairTrait shortPairTrait(const SampleTraitMatrix& counts, const SampleTrait
   const float p2 = stored(divide(counts(second, trait), n2, where), where);
   const float q1 = stored(1.0 - p1, where), q2 = stored(1.0 - p2, where);
   ShortPairTrait v;
-  const double r = squareRoot(static_cast<double>(p1) * p2, where) + squareRoot(static_cast<double>(q1) * q2, where);
+  const double r =
+      squareRoot(static_cast<double>(p1) * p2, where) + squareRoot(static_cast<double>(q1) * q2, where);
   // With p + q = 1 in each sample: divided by the stored sums, so that equal
   // frequencies give r = 1 whatever their rounding.
   const double norm = squareRoot((static_cast<double>(p1) + q1) * (static_cast<double>(p2) + q2), where);
@@ -239,9 +240,10 @@ FullPairTrait fullPairTrait(const PheneCounts& data, int first, int second, int 
   v.r = stored(atMost(divide(r, norm, where), 1), where);
   v.onlyFirst = stored(s1, where);
   v.onlySecond = stored(s2, where);
-  v.identity = stored(divide(8.0 * n1 * n2 * (1.0 - v.r - (static_cast<double>(v.onlyFirst) + v.onlySecond) / 4),
-                             static_cast<double>(n1) + n2, where),
-                      where);
+  v.identity =
+      stored(divide(8.0 * n1 * n2 * (1.0 - v.r - (static_cast<double>(v.onlyFirst) + v.onlySecond) / 4),
+                    static_cast<double>(n1) + n2, where),
+             where);
   const double r2 = static_cast<double>(v.r) * v.r;
   const double inside = divide(atLeastZero(1.0 - v.onlySecond - r2), n1, where) +
                         divide(atLeastZero(1.0 - v.onlyFirst - r2), n2, where);

@@ -4,8 +4,8 @@
 #include "common/key_choices.h"
 #include "common/shell_routines.h"
 #include "index_texts.h"
-#include "polymix_profile.h"
 #include "platform/cp866.h"
+#include "polymix_profile.h"
 
 namespace lum {
 
@@ -51,9 +51,7 @@ BlockMenuForm Polymix::menuForm() {
   return f;
 }
 
-void Polymix::ShowBlockMenu() {
-  lum::ShowBlockMenu(m_, menuForm());
-}
+void Polymix::ShowBlockMenu() { lum::ShowBlockMenu(m_, menuForm()); }
 
 void Polymix::ShowHelpText(bool returnToTitle) {
   HelpForm form;
@@ -107,7 +105,8 @@ void Polymix::AskSampleAndTraitCounts() {
   traitsRead_ = indices::roundedTraitCount(traits_);
   counts_ = SampleTraitMatrix(samples_, traitsRead_);
   sides_ = SampleTraitMatrix(samples_, traitsRead_);
-  if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)"_cp)) PrintFrequencyTable();
+  if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)"_cp))
+    PrintFrequencyTable();
   SkipFrequencyTable();
 }
 

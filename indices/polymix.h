@@ -71,7 +71,7 @@ class Polymix {
   Machine& m_;
   Console& con_;
   std::int16_t samples_ = 0;
-  float traits_ = 0;  // M as typed
+  float traits_ = 0;    // M as typed
   int traitsRead_ = 0;  // M rounded
   std::string numerator_, denominator_;
   SampleTraitMatrix counts_, sides_;  // A and B

@@ -5,9 +5,9 @@
 // a clean state.
 #include "common/print.h"
 #include "common/shell_routines.h"
+#include "platform/cp866.h"
 #include "polymix.h"
 #include "polymix_profile.h"
-#include "platform/cp866.h"
 
 namespace lum {
 
@@ -64,7 +64,8 @@ void Polymix::WriteMuSamples(LineSink& out, Paper paper) {
         out.put("         ");
         printPicture(out, "##", t);
       }
-      for (float x : {v.mu, v.sm, v.h, v.sh}) printPicture(out, printer ? "     #.###  " : "      #.###  ", x);
+      for (float x : {v.mu, v.sm, v.h, v.sh})
+        printPicture(out, printer ? "     #.###  " : "      #.###  ", x);
       out.endLine();
     }
     const indices::ShortSampleMeans means = sums.means(traits_);

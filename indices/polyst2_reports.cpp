@@ -148,8 +148,10 @@ void Polyst2::ShowPartOneReport() {
         heading();
       }
     }
-    if (brief1_) con_.writeLine(2, 3, std::string(43, ' '));
-    else if (rows == 0) con_.locate(3, 1);
+    if (brief1_)
+      con_.writeLine(2, 3, std::string(43, ' '));
+    else if (rows == 0)
+      con_.locate(3, 1);
     con_.newline();
     populationMeans(con_, sums.means(data_.traits(), totalPhenes_));
     con_.write(23, 2, "             Для пpодолжения нажмите любую клавишу"_cp);

@@ -18,7 +18,8 @@ void expectNear(double actual, double expected) {
 SampleTraitMatrix table(const std::vector<std::vector<float>>& rows) {
   SampleTraitMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows.empty() ? 0 : rows[0].size()));
   for (std::size_t s = 0; s < rows.size(); ++s)
-    for (std::size_t t = 0; t < rows[s].size(); ++t) m(static_cast<int>(s) + 1, static_cast<int>(t) + 1) = rows[s][t];
+    for (std::size_t t = 0; t < rows[s].size(); ++t)
+      m(static_cast<int>(s) + 1, static_cast<int>(t) + 1) = rows[s][t];
   return m;
 }
 
@@ -38,9 +39,9 @@ TEST(ShortIndices, TraitValuesWorkedByHand) {
     int m;
     double mu, sm, h, sh;
   } cases[] = {
-      {0, 40, 1, 1, 0, 0, 0},                                       // phene absent
-      {40, 40, 1, 1, 0, 0, 0},                                      // phene in every individual
-      {20, 40, 2, 2, 0, 0, 0},                                      // p = 0.5
+      {0, 40, 1, 1, 0, 0, 0},                                      // phene absent
+      {40, 40, 1, 1, 0, 0, 0},                                     // phene in every individual
+      {20, 40, 2, 2, 0, 0, 0},                                     // p = 0.5
       {8, 40, 2, 1.8, std::sqrt(0.009), 0.1, std::sqrt(0.00225)},  // p = 0.2
   };
   for (const Case& c : cases) {
@@ -116,7 +117,8 @@ TEST(ShortIndices, PairValuesWorkedByHand) {
       {"absent in i, 0.2 in j", 0, 40, 10, 50, std::sqrt(0.8), 0.5 * std::sqrt(0.2 / 50),
        (1 - std::sqrt(0.8) - 0.05) * 8 * 40 * 50 / 90, true},
       {"absent in both", 0, 40, 0, 50, 1, 0, 0, true},
-      {"present in all of i, absent in j", 40, 40, 0, 50, 0, 0.5 / std::sqrt(40.0), 0.75 * 8 * 40 * 50 / 90, true},
+      {"present in all of i, absent in j", 40, 40, 0, 50, 0, 0.5 / std::sqrt(40.0), 0.75 * 8 * 40 * 50 / 90,
+       true},
       {"equal frequencies", 7, 21, 5, 15, 1, 0, 0, false},
   };
   for (const Case& c : cases) {
@@ -151,10 +153,14 @@ TEST(ShortIndices, PairSummaryAndDegreesOfFreedom) {
 TEST(ShortIndices, Failures) {
   const SampleTraitMatrix ones = table({{1}, {1}});
   EXPECT_EQ(failureOf([&] { shortTraitIndex(table({{1}}), table({{0}}), 1, 1); }), ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([&] { shortTraitIndex(table({{5}}), table({{4}}), 1, 1); }), ErrorKind::IllegalFunctionCall);
-  EXPECT_EQ(failureOf([&] { shortTraitIndex(table({{-1}}), table({{4}}), 1, 1); }), ErrorKind::IllegalFunctionCall);
+  EXPECT_EQ(failureOf([&] { shortTraitIndex(table({{5}}), table({{4}}), 1, 1); }),
+            ErrorKind::IllegalFunctionCall);
+  EXPECT_EQ(failureOf([&] { shortTraitIndex(table({{-1}}), table({{4}}), 1, 1); }),
+            ErrorKind::IllegalFunctionCall);
   EXPECT_EQ(failureOf([&] { shortPairTrait(ones, table({{1}, {0}}), 1, 2, 1); }), ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([&] { shortPairTrait(table({{5}, {1}}), table({{4}, {4}}), 1, 2, 1); }),
+  EXPECT_EQ(failureOf([&] {
+              shortPairTrait(table({{5}, {1}}), table({{4}, {4}}), 1, 2, 1);
+            }),
             ErrorKind::IllegalFunctionCall);
   EXPECT_EQ(failureOf([] { ShortPairSums().summary(0); }), ErrorKind::DivisionByZero);
   EXPECT_EQ(failureOf([] { ShortSampleSums().means(0); }), ErrorKind::DivisionByZero);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "key_roads.h"
 #include "platform/cp866.h"
 #include "platform/testing/session.h"
 
@@ -58,77 +59,54 @@ const std::string kBar = " Ваpианты вывода инфоpмации :";
 const std::string kFileQuestion = "│ Будете выводить pезультаты в файл ?(Y/N) │";
 
 TEST(Polymix, KeysLeadWhereTheScreensSay) {
-  struct Case {
-    const char* name;
-    bool data;  // the data entry done, at the mu/h question
-    std::vector<Key> keys;
-    Outcome::Kind kind;
-    std::string program;
-    int row, col;
-    std::string text;
-  };
-  auto at = [](const char* name, bool data, std::vector<Key> keys, int row, int col, std::string text) {
-    return Case{name, data, std::move(keys), Outcome::WaitingForKey, "", row, col, std::move(text)};
-  };
-  auto starts = [](const char* name, bool data, std::vector<Key> keys, std::string program) {
-    return Case{name, data, std::move(keys), Outcome::Started, std::move(program), 0, 0, ""};
-  };
-  auto ends = [](const char* name, bool data, std::vector<Key> keys) {
-    return Case{name, data, std::move(keys), Outcome::Ended, "", 0, 0, ""};
-  };
-  const std::vector<Case> cases = {
-      starts("enter on item 1", false, {Enter}, "polyst2b.ovx"),
-      starts("1 on item 1", false, {ch('1')}, "polyst2b.ovx"),
-      starts("1 on item 2", false, {Down, ch('1')}, "polyst2.ovx"),
-      starts("down down 1", false, {Down, Down, ch('1')}, "polyst2b.ovx"),
-      starts("esc on item 1", false, {Esc}, "lummenu.ovx"),
-      starts("esc on item 2", false, {Down, Esc}, "lummenu.ovx"),
-      ends("f7 on the menu", false, {F7}),
-      at("2 on item 1", false, {ch('2')}, 5, 25, kTitle),
-      at("enter on item 2", false, {Down, Enter}, 5, 25, kTitle),
-      at("up at item 1 does nothing", false, {Up, ch('x')}, 5, 24, kMenuItem1),
-      at("menu help", false, {F1}, 2, 4, " В этом пpогpаммном блоке"),
-      at("menu help back to the menu", false, {F1, ch('x')}, 5, 24, kMenuItem1),
-      at("menu help, down is off", false, {F1, Down}, 1, 68, "[ H E L P ]"),
-      at("title help back to the title", false, {ch('2'), F1, ch('x')}, 5, 25, kTitle),
-      at("title esc", false, {ch('2'), Esc}, 5, 24, kMenuItem1),
-      at("title other keys", false, {ch('2'), ch('x'), Space, Down}, 5, 25, kTitle),
-      ends("title f7", false, {ch('2'), F7}),
-      ends("f7 in the data entry", false, {ch('2'), Enter, F7}),
-      at("f1 is off in the data entry", false, {ch('2'), Enter, F1}, 3, 4, "Введите число выбоpок: "),
-      at("mu question", true, {}, 4, 16, kMuQuestion),
-      at("mu question ignores other keys", true, {Enter, Esc}, 4, 16, kMuQuestion),
-      at("mu question y", true, {ch('y')}, 23, 6, kBar),
-      at("mu question Y", true, {ch('Y')}, 23, 6, kBar),
-      at("mu question n", true, {ch('n')}, 5, 21, kSimilarity),
-      at("mu question N", true, {ch('N')}, 5, 21, kSimilarity),
-      starts("mu bar esc", true, {ch('y'), Esc}, "lummenu.ovx"),
-      ends("mu bar f7", true, {ch('y'), F7}),
-      at("mu bar other keys", true, {ch('y'), Enter, F1, ch('x')}, 23, 6, kBar),
-      at("mu bar f4", true, {ch('y'), F4}, 12, 18, kFileQuestion),
-      at("mu bar f4 no", true, {ch('y'), F4, ch('n')}, 23, 6, kBar),
-      at("similarity y", true, {ch('n'), ch('y')}, 23, 6, kBar),
-      at("similarity n", true, {ch('n'), ch('n')}, 5, 24, kMenuItem1),
-      at("similarity ignores other keys", true, {ch('n'), Enter, Esc}, 5, 21, kSimilarity),
-      at("similarity bar f4 no goes to the mu/h bar", true, {ch('n'), ch('y'), F4, Esc, F5}, 2, 16,
-         "ФЕНЕТИЧЕСКИЕ ПAРAМЕТРЫ ВЫБОРОК"),
-      starts("similarity bar esc", true, {ch('n'), ch('y'), Esc}, "lummenu.ovx"),
-      at("similarity screen report ends in the box", true, {ch('n'), ch('y'), F5, Space, Space, Space}, 3, 17,
-         "║ Для пpодолжения нажмите любую клавишу ║"),
-      at("the box leads to the menu", true, {ch('n'), ch('y'), F5, Space, Space, Space, Space}, 5, 24,
-         kMenuItem1),
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Session s;
-    writeThreeSamples(s);
-    if (c.data) enterData(s, 3, "2");
-    for (const Key& k : c.keys) s.keys({k});
-    const Outcome o = runPolymix(s);
-    EXPECT_EQ(o.kind, c.kind);
-    EXPECT_EQ(o.program, c.program);
-    if (c.row > 0) EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(utf8ToCp866(c.text).size())), c.text);
-  }
+  CheckKeyRoads(
+      {
+          Starts("enter on item 1", false, {Enter}, "polyst2b.ovx"),
+          Starts("1 on item 1", false, {ch('1')}, "polyst2b.ovx"),
+          Starts("1 on item 2", false, {Down, ch('1')}, "polyst2.ovx"),
+          Starts("down down 1", false, {Down, Down, ch('1')}, "polyst2b.ovx"),
+          Starts("esc on item 1", false, {Esc}, "lummenu.ovx"),
+          Starts("esc on item 2", false, {Down, Esc}, "lummenu.ovx"),
+          Ends("f7 on the menu", false, {F7}),
+          At("2 on item 1", false, {ch('2')}, 5, 25, kTitle),
+          At("enter on item 2", false, {Down, Enter}, 5, 25, kTitle),
+          At("up at item 1 does nothing", false, {Up, ch('x')}, 5, 24, kMenuItem1),
+          At("menu help", false, {F1}, 2, 4, " В этом пpогpаммном блоке"),
+          At("menu help back to the menu", false, {F1, ch('x')}, 5, 24, kMenuItem1),
+          At("menu help, down is off", false, {F1, Down}, 1, 68, "[ H E L P ]"),
+          At("title help back to the title", false, {ch('2'), F1, ch('x')}, 5, 25, kTitle),
+          At("title esc", false, {ch('2'), Esc}, 5, 24, kMenuItem1),
+          At("title other keys", false, {ch('2'), ch('x'), Space, Down}, 5, 25, kTitle),
+          Ends("title f7", false, {ch('2'), F7}),
+          Ends("f7 in the data entry", false, {ch('2'), Enter, F7}),
+          At("f1 is off in the data entry", false, {ch('2'), Enter, F1}, 3, 4, "Введите число выбоpок: "),
+          At("mu question", true, {}, 4, 16, kMuQuestion),
+          At("mu question ignores other keys", true, {Enter, Esc}, 4, 16, kMuQuestion),
+          At("mu question y", true, {ch('y')}, 23, 6, kBar),
+          At("mu question Y", true, {ch('Y')}, 23, 6, kBar),
+          At("mu question n", true, {ch('n')}, 5, 21, kSimilarity),
+          At("mu question N", true, {ch('N')}, 5, 21, kSimilarity),
+          Starts("mu bar esc", true, {ch('y'), Esc}, "lummenu.ovx"),
+          Ends("mu bar f7", true, {ch('y'), F7}),
+          At("mu bar other keys", true, {ch('y'), Enter, F1, ch('x')}, 23, 6, kBar),
+          At("mu bar f4", true, {ch('y'), F4}, 12, 18, kFileQuestion),
+          At("mu bar f4 no", true, {ch('y'), F4, ch('n')}, 23, 6, kBar),
+          At("similarity y", true, {ch('n'), ch('y')}, 23, 6, kBar),
+          At("similarity n", true, {ch('n'), ch('n')}, 5, 24, kMenuItem1),
+          At("similarity ignores other keys", true, {ch('n'), Enter, Esc}, 5, 21, kSimilarity),
+          At("similarity bar f4 no goes to the mu/h bar", true, {ch('n'), ch('y'), F4, Esc, F5}, 2, 16,
+             "ФЕНЕТИЧЕСКИЕ ПAРAМЕТРЫ ВЫБОРОК"),
+          Starts("similarity bar esc", true, {ch('n'), ch('y'), Esc}, "lummenu.ovx"),
+          At("similarity screen report ends in the box", true, {ch('n'), ch('y'), F5, Space, Space, Space}, 3,
+             17, "║ Для пpодолжения нажмите любую клавишу ║"),
+          At("the box leads to the menu", true, {ch('n'), ch('y'), F5, Space, Space, Space, Space}, 5, 24,
+             kMenuItem1),
+      },
+      [](Session& s, bool data) {
+        writeThreeSamples(s);
+        if (data) enterData(s, 3, "2");
+      },
+      RunPolymix, "POLYMIX");
 }
 
 TEST(Polymix, MenuAndTitleBoxesAreNarrowerWithOneColumnShadow) {
@@ -203,7 +181,8 @@ TEST(Polymix, FileReportsOfOnePassShareTheFile) {
   const Outcome o = runPolymix(s);
   EXPECT_EQ(o.kind, Outcome::WaitingForKey);
   EXPECT_EQ(s.text(5, 24, 33), kMenuItem1);
-  expectLinesEqual(reportLines(s.dir() / "report.txt"), goldenLines("indices/tests/golden/polymix_file_report.txt"));
+  expectLinesEqual(reportLines(s.dir() / "report.txt"),
+                   goldenLines("indices/tests/golden/polymix_file_report.txt"));
 }
 
 // To another name: two files, each with its own head; the first is created
@@ -220,7 +199,8 @@ TEST(Polymix, FileReportsToTwoNames) {
   const auto mu = reportLines(s.dir() / "mu.txt");
   const auto r = reportLines(s.dir() / "r.txt");
   ASSERT_EQ(mu.size() + r.size(), golden.size());
-  expectLinesEqual(mu, std::vector<std::string>(golden.begin(), golden.begin() + static_cast<long>(mu.size())));
+  expectLinesEqual(mu,
+                   std::vector<std::string>(golden.begin(), golden.begin() + static_cast<long>(mu.size())));
   expectLinesEqual(r, std::vector<std::string>(golden.begin() + static_cast<long>(mu.size()), golden.end()));
 }
 
@@ -322,8 +302,10 @@ TEST(Polymix, ReportRestartedAtThePauseGivesTheSameAverages) {
     Session s;
     writeTwoSamples(s, 20);
     enterData(s, 2, "20");
-    if (similarity) s.keys({ch('n'), ch('y')});
-    else s.keys({ch('y')});
+    if (similarity)
+      s.keys({ch('n'), ch('y')});
+    else
+      s.keys({ch('y')});
     s.keys({F5, F5, Space});
     runPolymix(s);
     const std::string restarted = s.snapshot();
@@ -331,8 +313,10 @@ TEST(Polymix, ReportRestartedAtThePauseGivesTheSameAverages) {
     Session t;
     writeTwoSamples(t, 20);
     enterData(t, 2, "20");
-    if (similarity) t.keys({ch('n'), ch('y')});
-    else t.keys({ch('y')});
+    if (similarity)
+      t.keys({ch('n'), ch('y')});
+    else
+      t.keys({ch('y')});
     t.keys({F5, Space});
     runPolymix(t);
     EXPECT_EQ(restarted, t.snapshot());
