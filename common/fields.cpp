@@ -119,6 +119,24 @@ std::optional<float> realOf(const std::string& t, EmptyLine empty) {
   return v;
 }
 
+std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine empty) {
+  if (t.empty() && empty == EmptyLine::IsZero) return std::vector<float>(static_cast<std::size_t>(n), 0.0f);
+  std::vector<float> values;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t comma = t.find(',', start);
+    std::string item =
+        trimBlanks(std::string_view(t).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    float v = 0;
+    if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
+    values.push_back(v);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (static_cast<int>(values.size()) != n) return std::nullopt;
+  return values;
+}
+
 }  // namespace
 
 std::int16_t inputCount(Console& con, EmptyLine empty) {
@@ -130,22 +148,14 @@ float inputReal(Console& con, EmptyLine empty) {
 }
 
 std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
+  return askUntil<std::vector<float>>(con, [&](const std::string& t) { return realsOf(t, n, empty); });
+}
+
+std::vector<float> inputRealsWhere(Console& con, int n, const std::function<bool(const std::vector<float>&)>& valid) {
   return askUntil<std::vector<float>>(con, [&](const std::string& t) -> std::optional<std::vector<float>> {
-    if (t.empty() && empty == EmptyLine::IsZero) return std::vector<float>(static_cast<std::size_t>(n), 0.0f);
-    std::vector<float> values;
-    std::size_t start = 0;
-    for (;;) {
-      std::size_t comma = t.find(',', start);
-      std::string item = trimBlanks(
-          std::string_view(t).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-      float v = 0;
-      if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
-      values.push_back(v);
-      if (comma == std::string::npos) break;
-      start = comma + 1;
-    }
-    if (static_cast<int>(values.size()) != n) return std::nullopt;
-    return values;
+    std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain);
+    if (v && !valid(*v)) return std::nullopt;
+    return v;
   });
 }
 

@@ -32,6 +32,9 @@ float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain);
 // values asks the whole line again. An empty line is asked again, or is
 // `n` zeros.
 std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::AskAgain);
+// The same, where the values must also pass `valid` together; a line that
+// does not is asked again with "Redo from start".
+std::vector<float> inputRealsWhere(Console& con, int n, const std::function<bool(const std::vector<float>&)>& valid);
 
 // --- The step of a dialog: a prompt, a field, the value typed in it.
 

@@ -45,4 +45,15 @@ void tabTo(LineSink& out, int col) {
   blanks(out, col - out.column());
 }
 
+void printUndefined(LineSink& out, std::string_view picture) {
+  if (picture.empty()) {
+    putFitting(out, " - ");
+    return;
+  }
+  std::string field(picture.size(), ' ');
+  const std::size_t last = picture.find_last_of('#');
+  field[last == std::string_view::npos ? picture.size() - 1 : last] = '-';
+  out.put(field);
+}
+
 }  // namespace lum

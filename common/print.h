@@ -28,4 +28,8 @@ void nextZone(LineSink& out);
 // the line ends first and the blanks start from column 1.
 void tabTo(LineSink& out, int col);
 
+// A value that has no meaning on the data, shown as a dash: in a picture's
+// field at its last digit place, the rest blank; without a picture " - ".
+void printUndefined(LineSink& out, std::string_view picture = {});
+
 }  // namespace lum
