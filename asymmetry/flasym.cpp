@@ -2,7 +2,9 @@
 
 #include "common/data_dialogs.h"
 #include "common/fields.h"
+#include "common/key_choices.h"
 #include "common/print.h"
+#include "common/screen_pieces.h"
 #include "common/shell_routines.h"
 #include "platform/cp866.h"
 
@@ -16,23 +18,16 @@ constexpr int kMostTraits = 17;
 std::vector<HelpLine> helpLines(int firstRow, std::initializer_list<std::string_view> texts) {
   std::vector<HelpLine> lines;
   int row = firstRow;
-  for (std::string_view t : texts) lines.push_back(HelpLine{row++, 4, {TextPiece{15, 1, t}}});
+  for (std::string_view t : texts) lines.push_back(HelpLine{row++, 4, {TextPiece{Role::Panel, t}}});
   return lines;
 }
 
 const std::string kSup2 = cpChar(253);
 
 // flasym's menu box and title box: rows 3 to 9 at column 23, 34 columns
-// inside, with `shadow` blanks in 1,0 after each side row.
-void DrawAsymmetryBox(Console& con, Colour box, int shadow) {
-  Put(con, 3, 23, box.fg, box.bg, BoxLine("╔"_cp, "═"_cp, 34, "╗"_cp));
-  for (int r = 4; r <= 9; ++r) {
-    Put(con, r, 23, box.fg, box.bg, BoxLine("║"_cp, " ", 34, "║"_cp));
-    Put(con, r, 59, 1, 0, std::string(static_cast<std::size_t>(shadow), ' '));
-  }
-  Put(con, 9, 23, box.fg, box.bg, BoxLine("╚"_cp, "═"_cp, 34, "╝"_cp));
-  Put(con, 9, 59, 1, 0, " ");
-  con.colour(box.fg, box.bg);
+// inside, one row taller than the other programs'.
+ShadowBox AsymmetryBox(Role box, int shadowWidth) {
+  return {.top = 3, .left = 23, .inner = 34, .height = 5, .box = box, .shadowWidth = shadowWidth};
 }
 
 }  // namespace
@@ -48,8 +43,8 @@ void Flasym::resetData() {
   way_ = InputWay::None;
   fileCreated_ = false;
   tables_.clear();
-  x_.assign(1, 0);
-  y_.assign(1, 0);
+  x_.clear();
+  y_.clear();
   pairTable_ = {};
   biserial_ = {};
 }
@@ -57,7 +52,7 @@ void Flasym::resetData() {
 void Flasym::RestartAsymmetryModule() {
   resetData();
   con_.resetSlots();
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   ShowBlockMenu();
 }
 
@@ -69,11 +64,13 @@ void Flasym::ShowBlockMenu() {
   for (Slot s : {Slot::F4, Slot::F5, Slot::F6}) con_.disable(s);
   con_.cls();
   DrawVersionFrame(con_, kVersion30);
-  DrawHelpKeyLabel(con_);
-  DrawAsymmetryBox(con_, Colour{15, 3}, 1);
-  Put(con_, 10, 24, 7, 0, "     Выход в главное меню - [Esc]   "_cp);
-  Put(con_, 3, 36, 1, 3, " М Е Н Ю "_cp);
-  Put(con_, 4, 24, 15, 3, "  ОЦЕНКA ФЛУКТУИРУЮЩЕЙ AСИММЕТРИИ"_cp);
+  DrawKeyBar(con_, {.items = {HelpKeyItem()}});
+  ShadowBox box = AsymmetryBox(Role::MenuBox, 1);
+  box.bottomShadow = false;  // the Esc line is the row under the box
+  DrawShadowBox(con_, box);
+  Put(con_, 10, 24, Role::Dos, "     Выход в главное меню - [Esc]   "_cp);
+  Put(con_, 3, 36, Role::MenuItem, " М Е Н Ю "_cp);
+  Put(con_, 4, 24, Role::MenuBox, "  ОЦЕНКA ФЛУКТУИРУЮЩЕЙ AСИММЕТРИИ"_cp);
   HighlightMenuItemOne();
 }
 
@@ -83,8 +80,7 @@ void DrawMenuItems(Console& con, int lit) {
   const std::string_view items[3] = {" 1 - Качественные пpизнаки        "_cp, " 2 - Количественные пpизнаки      "_cp,
                                      " 3 - Бисеpиальный анализ          "_cp};
   for (int i = 0; i < 3; ++i) {
-    const bool isLit = i + 1 == lit;
-    Put(con, 5 + i, 24, isLit ? 11 : 1, isLit ? 0 : 3, items[i]);
+    Put(con, 5 + i, 24, i + 1 == lit ? Role::LitItem : Role::MenuItem, items[i]);
   }
 }
 
@@ -92,8 +88,8 @@ void DrawMenuItems(Console& con, int lit) {
 
 void Flasym::HighlightMenuItemOne() {
   DrawMenuItems(con_, 1);
-  Put(con_, 8, 24, 15, 3, std::string("  Выбеpите нужную пpоцедуpу  "_cp) + cpChar(25) + cpChar(24));
-  con_.colour(1, 3);
+  Put(con_, 8, 24, Role::MenuBox, std::string("  Выбеpите нужную пpоцедуpу  "_cp) + cpChar(25) + cpChar(24));
+  UseColour(con_, Role::MenuItem);
   con_.arm(Slot::F1, [this] { ShowHelpText(); });
   con_.arm(Slot::F7, [this] { ExitToDos(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemTwo(); });
@@ -108,7 +104,7 @@ void Flasym::HighlightMenuItemOne() {
 
 void Flasym::HighlightMenuItemTwo() {
   DrawMenuItems(con_, 2);
-  con_.colour(1, 3);
+  UseColour(con_, Role::MenuItem);
   con_.arm(Slot::Up, [this] { HighlightMenuItemOne(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemThree(); });
   ReadKeyChoices(con_,
@@ -121,7 +117,7 @@ void Flasym::HighlightMenuItemTwo() {
 
 void Flasym::HighlightMenuItemThree() {
   DrawMenuItems(con_, 3);
-  con_.colour(1, 3);
+  UseColour(con_, Role::MenuItem);
   con_.arm(Slot::Up, [this] { HighlightMenuItemTwo(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemOne(); });
   ReadKeyChoices(con_,
@@ -133,15 +129,17 @@ void Flasym::HighlightMenuItemThree() {
 }
 
 void Flasym::DrawProgramTitle(Section section) {
-  con_.colour(15, 1);
+  UseColour(con_, Role::Panel);
   con_.disable(Slot::Down);
   con_.disable(Slot::Up);
   // The report keys of an earlier bar go off: the section's entry begins
   // anew from here.
   for (Slot s : {Slot::F4, Slot::F5, Slot::F6}) con_.disable(s);
-  DrawAsymmetryBox(con_, Colour{15, 1}, 2);
-  Put(con_, 10, 24, 1, 0, std::string(37, ' '));
-  Put(con_, 3, 31, 15, 1, " П Р О Г Р A M M A "_cp);
+  // The row under the box covers the menu's Esc line.
+  ShadowBox box = AsymmetryBox(Role::Panel, 2);
+  box.bottomShadowFrom = 1;
+  DrawShadowBox(con_, box);
+  Put(con_, 3, 31, Role::Panel, " П Р О Г Р A M M A "_cp);
   Target help, enter;
   switch (section) {
     case Section::Qualitative:
@@ -181,13 +179,13 @@ namespace {
 // A section's help page comes back to its title over an empty frame.
 HelpForm SectionHelpForm(Console& con, Target title) {
   HelpForm form;
-  form.frame = [&con] { DrawHelpFrame(con); };
+  form.frame = ProgramHelpFrame();
   form.returnTo = [&con, title] {
-    con.colour(0, 7);
+    UseColour(con, Role::Dialog);
     con.cls();
     DrawVersionFrame(con, kVersion30);
-    Put(con, 23, 5, 12, 7, "F1");
-    Put(con, 23, 8, 7, 1, "ПОМОЩЬ"_cp);
+    // The label one column further right than the menu's.
+    DrawKeyBar(con, {.items = {{5, "F1", 8, "ПОМОЩЬ"_cp}}});
     title();
   };
   return form;
@@ -197,7 +195,7 @@ HelpForm SectionHelpForm(Console& con, Target title) {
 
 void Flasym::ShowHelpText() {
   HelpForm form;
-  form.frame = [this] { DrawHelpFrame(con_); };
+  form.frame = ProgramHelpFrame();
   form.returnTo = [this] { RestartAsymmetryModule(); };
   lum::ShowHelpText(
       m_, form,
@@ -290,16 +288,16 @@ void Flasym::ShowBiserialHelp() {
 // --- Data entry.
 
 void Flasym::AskQualitativeInputMode() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   DrawVersionFrame(con_, kVersion30);
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.write(9, 22, " ┌─────────────────────────────────┐"_cp);
   con_.write(10, 22, " │ Сгpуппиpованы ли Ваши данные    │"_cp);
   con_.write(11, 22, " │ в четыpехпольную таблицу ? (Y/N)│"_cp);
   con_.write(12, 22, " └─────────────────────────────────┘"_cp);
-  Put(con_, 11, 53, 0, 3, "Y/N");
-  con_.colour(0, 7);
+  Put(con_, 11, 53, Role::Field, "Y/N");
+  UseColour(con_, Role::Dialog);
   if (AskYesNo(con_, EntryCheckAnswers())) InputFourFieldTables();
   con_.write(10, 24, "    Нужен ли ввод данных ?   "_cp);
   con_.write(11, 24, std::string(27, ' '));
@@ -310,17 +308,17 @@ void Flasym::AskQualitativeInputMode() {
 void Flasym::InputFourFieldTables() {
   for (int r = 9; r <= 13; ++r) con_.write(r, 22, std::string(39, ' '));
   con_.write(3, 4, "Введите число пpизнаков"_cp);
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.write(4, 26, "  (max=12)");
-  Put(con_, 3, 28, 0, 3, std::string(8, ' '));
+  Put(con_, 3, 28, Role::Field, std::string(8, ' '));
   con_.locate(3, 28);
   // The entry rows of the traits end at the bottom row of the screen: a
   // larger or a negative number of traits is asked again.
   const int traits = inputCountWhere(con_, [](std::int16_t k) { return k >= 0 && k <= kMostTraits; });
-  Put(con_, 3, 28, 0, 3, std::string(8, ' '));
+  Put(con_, 3, 28, Role::Field, std::string(8, ' '));
   con_.locate(3, 28);
   printPlainInteger(con_, traits);
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   way_ = InputWay::FourFieldTables;
   con_.write(5, 4, "Введите чеpез запятую числа билатеpальных сочетаний"_cp);
   con_.write(6, 4, "фенов (+) по каждому пpизнаку в следующем поpядке:"_cp);
@@ -363,40 +361,32 @@ void Flasym::StartQuantitativeEntry() {
 }
 
 void Flasym::StartBiserialEntry() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   section_ = Section::Biserial;
   EnterSampleSize();
 }
 
 void Flasym::EnterSampleSize() {
-  Put(con_, 2, 31, 1, 7, " ВВОД ИНФОРMAЦИИ  "_cp);
-  Put(con_, 5, 35, 7, 1, "╔═══════╗"_cp);
-  Put(con_, 6, 35, 7, 1, "║       ║"_cp);
-  Put(con_, 6, 44, 1, 0, " ");
-  Put(con_, 7, 35, 7, 1, "╚═══════╝"_cp);
-  Put(con_, 7, 44, 1, 0, " ");
-  Put(con_, 8, 36, 1, 0, std::string(9, ' '));
-  Put(con_, 6, 37, 0, 7, "(Y/N)");
-  // N, n or Esc decline; every other key goes on.
-  const Key k = con_.readKey();
-  if (k.is('N') || k.is('n') || k.isEsc()) ShowBlockMenu();
+  Put(con_, 2, 31, Role::Window, " ВВОД ИНФОРМAЦИИ  "_cp);
+  DrawShadowBox(con_, {.top = 5, .left = 35, .inner = 7, .height = 1, .box = Role::Blue, .bottomShadowFrom = 1});
+  Put(con_, 6, 37, Role::Dialog, "(Y/N)");
+  if (!AskYesNo(con_, AnyKeyButNoAnswers())) ShowBlockMenu();
   con_.cls();
-  DrawScreenFrame(con_, 22);
-  Put(con_, 1, 3, 0, 7, cpChar(4) + "Version 3.0" + cpChar(4));
-  con_.write(1, 75, "1995");
+  DrawPackageFrame(con_);
+  DrawVersionTexts(con_, kVersion30, 3, Role::Dialog);
   con_.write(3, 4, "Введите число особей (метамеpов) в выбоpке: "_cp);
   int n = 0;
   do {
-    Put(con_, 3, 48, 0, 3, std::string(10, ' '));
+    Put(con_, 3, 48, Role::Field, std::string(10, ' '));
     con_.locate(3, 49);
     n = inputCount(con_);
   } while (n < 4);
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.cls();
   con_.newline();
-  x_.assign(static_cast<std::size_t>(n) + 1, 0);
-  y_.assign(static_cast<std::size_t>(n) + 1, 0);
+  x_.assign(static_cast<std::size_t>(n), 0);
+  y_.assign(static_cast<std::size_t>(n), 0);
   std::vector<std::string_view> lines;
   int prompt = 0;
   switch (section_) {
@@ -434,13 +424,12 @@ void Flasym::EnterSampleSize() {
   for (int i = 1; i <= n; ++i) {
     con_.print(std::string(static_cast<std::size_t>(prompt), ' '));
     const std::vector<float> v = inputReals(con_, 2);
-    x_[static_cast<std::size_t>(i)] = v[0];
-    y_[static_cast<std::size_t>(i)] = v[1];
+    x_[static_cast<std::size_t>(i - 1)] = v[0];
+    y_[static_cast<std::size_t>(i - 1)] = v[1];
     con_.newline();
   }
   if (section_ == Section::Qualitative) {
-    pairTable_ = asym::countPairs(std::vector<float>(x_.begin() + 1, x_.end()),
-                                  std::vector<float>(y_.begin() + 1, y_.end()));
+    pairTable_ = asym::countPairs(x_, y_);
     con_.cls();
   }
   ReviewDataArray();
@@ -452,22 +441,22 @@ void Flasym::ReviewDataArray() {
   con_.println("                    ║ Массив введен! Хотите пpовеpить?(Y/N)║"_cp);
   con_.println("                    ╚══════════════════════════════════════╝"_cp);
   if (AskYesNo(con_, LowerCaseAnswers())) {
-    con_.colour(1, 7);
+    UseColour(con_, Role::Window);
     con_.cls();
     con_.println("                                 М A С С И В "_cp);
-    con_.colour(0, 7);
+    UseColour(con_, Role::Dialog);
     con_.println("                   Номеp особи   Cтоpоны: левaя      пpавая"_cp);
     int counter = 1;
-    const int n = static_cast<int>(x_.size()) - 1;
+    const int n = static_cast<int>(x_.size());
     for (int i = 1; i <= n; ++i) {
       ++counter;
       con_.locate(counter + 1, 1);
       con_.print(std::string(23, ' '));
       printPlainInteger(con_, i);
       con_.locate(counter + 1, 44);
-      printPlain(con_, x_[static_cast<std::size_t>(i)]);
+      printPlain(con_, x_[static_cast<std::size_t>(i - 1)]);
       con_.locate(counter + 1, 55);
-      printPlain(con_, y_[static_cast<std::size_t>(i)]);
+      printPlain(con_, y_[static_cast<std::size_t>(i - 1)]);
       if (counter == 20) {
         con_.write(22, 1, "                                  < M O R E >");
         con_.waitAnyKey();
@@ -559,8 +548,7 @@ void Flasym::ChooseQuantitativeOutput() {
 }
 
 void Flasym::ComputePointBiserial() {
-  biserial_ = asym::computeBiserial(std::vector<float>(x_.begin() + 1, x_.end()),
-                                    std::vector<float>(y_.begin() + 1, y_.end()));
+  biserial_ = asym::computeBiserial(x_, y_);
   con_.cls();
   DrawAsymmetryBar();
   ArmBarKeys([this] { AskOutputFile(); }, [this] { ShowBiserialReport(); }, [this] { PrintBiserialReport(); });

@@ -102,8 +102,8 @@ class Flasym {
   bool fileCreated_ = false;  // the pass's first file report has created its file
   // Four-field tables, index 0 unused as typed.
   std::vector<asym::FourField> tables_;
-  // The pairs of the individuals: left value or phene code, right value or
-  // measurement.
+  // The pairs of the individuals 1..n (kept from index 0): left value or
+  // phene code, right value or measurement.
   std::vector<float> x_, y_;
   asym::FourField pairTable_;
   asym::BiserialStats biserial_;

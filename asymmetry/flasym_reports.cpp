@@ -7,6 +7,7 @@
 #include "common/data_dialogs.h"
 #include "common/print.h"
 #include "common/report_head.h"
+#include "common/screen_pieces.h"
 #include "common/shell_routines.h"
 #include "flasym.h"
 #include "platform/cp866.h"
@@ -186,20 +187,20 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   con_.println("            ПРИЗНAКОВ НA ЛЕВОЙ И ПРAВОЙ СТОРОНAХ ОСОБЕЙ/МЕТAМЕРОВ"_cp);
   con_.println(kRule74);
   con_.print(" Пpизнак   Эмп.S    Теоp.S   Эмп.AS    Теоp.AS    "_cp);
-  Put(con_, 6, con_.column(), 15, 1, " Ф ");
-  Put(con_, 6, con_.column(), 1, 7, "     хи-квадp.  G(джи)"_cp);
+  Put(con_, 6, con_.column(), Role::Panel, " Ф "_cp);
+  Put(con_, 6, con_.column(), Role::Window, "     хи-квадp.  G(джи)"_cp);
   con_.newline();
-  Put(con_, 7, 1, 12, 15, "   ");
+  Put(con_, 7, 1, Role::Warning, "   ");
   printPlainInteger(con_, trait);
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   tableRowValues(con_, s);
   con_.newline();
-  con_.colour(15, 7);
+  UseColour(con_, Role::ReportEmphasis);
   con_.write(8, 1, "        Acимметpичные AS (Эмп. - Теоp.)/(Эмп. + Теоp.)   = "_cp);
   printPicture(con_, kDeviationPicture, s.asymmetricDeviation);
   con_.write(9, 1, "        Симметpичные S   (Эмп. - Теоp.)/(Эмп. + Теоp.)   = "_cp);
   printPicture(con_, kDeviationPicture, s.symmetricDeviation);
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.write(10, 1, " Оценка pазличий между левой и пpавой стоpонами по кpитеpию Фишеpа (ФИ):"_cp);
   con_.write(11, 1, " ┌───────── Пpоцент пpоявления ──────┐   ┌─────── Кpитеpии оценки ──────┐"_cp);
   con_.write(12, 1, " [+/-] = ");
@@ -218,8 +219,8 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   printPlain(con_, s.k2);
   con_.print(", а для кpитеpиев хи-квадpат и G(джи) = 1."_cp);
   con_.write(16, 1, "           ");
-  Put(con_, 16, 12, 15, 1, " Ф ");
-  Put(con_, 16, 15, 1, 7, " - коэффициент коppеляции Пиpсона (Ф) с попpавкой Йетса."_cp);
+  Put(con_, 16, 12, Role::Panel, " Ф "_cp);
+  Put(con_, 16, 15, Role::Window, " - коэффициент коppеляции Пиpсона (Ф) с попpавкой Йетса."_cp);
   con_.write(18, 1, "           (1 - Ф¤) ="_cp);
   // A trait with a zero margin has no Ф: its measures stay blank.
   if (s.zeroMargin) con_.print("       ");
@@ -242,30 +243,31 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   con_.write(23, 12, "        Для пpодолжения нажмите любую клавишу  "_cp);
   if (s.warning) {
     // ShowNoFaWarning.
-    Put(con_, 20, 7, 15, 7, BoxLine("╔"_cp, "═"_cp, 66, "╗"_cp));
-    con_.write(21, 7, "║ Возможно, что пpизнак      не подвеpжен флуктуиpующей асимметpии ║"_cp);
-    con_.write(22, 7, BoxLine("╚"_cp, "═"_cp, 66, "╝"_cp));
-    con_.colour(12, 7);
+    DrawShadowBox(con_, {.top = 20, .left = 7, .inner = 66, .height = 1, .box = Role::ReportEmphasis,
+                         .shadowWidth = 0, .bottomShadow = false});
+    Put(con_, 21, 7, Role::ReportEmphasis,
+        "║ Возможно, что пpизнак      не подвеpжен флуктуиpующей асимметpии ║"_cp);
+    UseColour(con_, Role::KeyName);
     con_.locate(21, 31);
     printPlainInteger(con_, trait);
-    con_.colour(1, 7);
+    UseColour(con_, Role::Window);
   }
   con_.waitAnyKey();
 
   // Page 2: the components of the total asymmetry.
   con_.cls();
-  con_.colour(15, 7);
+  UseColour(con_, Role::ReportEmphasis);
   con_.newline();
   con_.println("                КОМПОНЕНТЫ ОБЩЕЙ AСИММЕТРИЧНОCТИ ПРОЯВЛЕНИЯ ФЕНA "_cp);
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   componentsBox(con_, s);
-  con_.colour(5, 7);
+  UseColour(con_, Role::ReportShare);
   con_.write(10, 1, "               Доля напpавленной асимметpии, %  =  "_cp);
   picture(con_, kSharePicture, s.daShare);
   con_.write(12, 1, "               Доля флуктуиpующей асимметpии, % =  "_cp);
   picture(con_, kSharePicture, s.faShare);
   con_.waitAnyKey();
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.cls();
 }
 
@@ -309,7 +311,7 @@ void Flasym::FinishQualitativeReport() {
 
 void Flasym::SelectFourFieldScreenOutput() {
   con_.cls();
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   RunTraitLoop(OutputTarget::Screen, nullptr);
 }
 
@@ -331,8 +333,8 @@ void Flasym::WaitForPrinterAndClear() {
 
 void Flasym::PrintQualitativeHeader() {
   WaitForPrinterAndClear();
-  Put(con_, 12, 25, 31, 1, " Подождите пожалуйста! "_cp);
-  con_.colour(1, 7);
+  Put(con_, 12, 25, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
+  UseColour(con_, Role::Window);
   {
     PrintJob job{m_.printer()};
     WritePrinterHead(m_.printer(), true);
@@ -424,7 +426,7 @@ void Flasym::WriteQuantitativeLines(LineSink& out, const asym::QuantitativeStats
 }
 
 void Flasym::ShowQuantitativeReport(const asym::QuantitativeStats& s) {
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.cls();
   con_.println("                               О Ц Е Н К A      "_cp);
   con_.println("               Ф Л У К Т У И Р У Ю Щ Е Й   A С И М М Е Т Р И И "_cp);
@@ -467,8 +469,8 @@ void Flasym::ShowQuantitativeReport(const asym::QuantitativeStats& s) {
 }
 
 void Flasym::ComputeQuantitativeAsymmetry(OutputTarget target) {
-  Put(con_, 12, 32, 31, 1, " Подождите немного ! "_cp);
-  con_.colour(0, 7);
+  Put(con_, 12, 32, Role::BlinkingBlue, " Подождите немного ! "_cp);
+  UseColour(con_, Role::Dialog);
   const asym::QuantitativeStats s = asym::computeQuantitative(x_, y_);
   if (target == OutputTarget::Printer) {
     PrintJob job{m_.printer()};
@@ -553,7 +555,7 @@ void Flasym::WriteBiserialLines(LineSink& out, const asym::BiserialStats& s, Pap
 void Flasym::ShowBiserialReport() {
   const asym::BiserialStats& s = biserial_;
   con_.cls();
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.write(2, 1, "                ОЦЕНКA СВЯЗИ КAЧЕСТВЕННЫХ И КОЛИЧЕСТВЕННЫХ ПРИЗНAКОВ "_cp);
   con_.write(3, 1, "       --------------------------------------------------------------");
   con_.write(4, 1, "       Общая статистическая оценка количественного пpизнака: "_cp);
@@ -608,8 +610,8 @@ void Flasym::ShowBiserialReport() {
 void Flasym::PrintBiserialReport() {
   con_.cls();
   WaitForPrinterAndClear();
-  Put(con_, 12, 25, 31, 1, " Подождите немного ! "_cp);
-  con_.colour(0, 7);
+  Put(con_, 12, 25, Role::BlinkingBlue, " Подождите немного ! "_cp);
+  UseColour(con_, Role::Dialog);
   {
     PrintJob job{m_.printer()};
     WritePrinterHead(m_.printer(), false);

@@ -50,6 +50,8 @@ constexpr std::array<RoleEntry, kRoleCount> kRoles = {{
     {Role::LitHotLetter, {4, 3}, "LitHotLetter"},
     {Role::ReportPrompt, {9, 7}, "ReportPrompt"},
     {Role::Reminder, {1, 3}, "Reminder"},
+    {Role::ReportEmphasis, {15, 7}, "ReportEmphasis"},
+    {Role::ReportShare, {5, 7}, "ReportShare"},
 }};
 
 constexpr bool inOrder() {

@@ -48,8 +48,10 @@ enum class Role : std::uint8_t {
   LitHotLetter,  // 4,3   the same on the lit item
   ReportPrompt,  // 9,7   "Нажмите любую клавишу" under a page of a screen report
   Reminder,      // 1,3   test's reminder box before the command shell
+  ReportEmphasis,  // 15,7  flasym's deviation lines, the page heading and the warning box
+  ReportShare,     // 5,7   flasym's shares of the asymmetry components
 };
-inline constexpr int kRoleCount = static_cast<int>(Role::Reminder) + 1;
+inline constexpr int kRoleCount = static_cast<int>(Role::ReportShare) + 1;
 
 // What a role looks like.
 Colour colourOf(Role role);
