@@ -29,6 +29,8 @@ class HeadlessBackend : public Backend {
   int bells() const { return bells_; }
   int presents() const { return presents_; }
   bool scriptDone() const { return waiting_.empty(); }
+  // The step boundaries passed so far (a measure for pressDuring).
+  long polls() const { return polls_; }
 
  private:
   struct Pending {

@@ -288,5 +288,40 @@ TEST(RoadsE2E, MmdivGeneticBoxToGendistScreenReportAndBackToMmdiv) {
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
 }
 
+// lummenu's analysis item 4 starts flasym; four-field tables typed there go
+// to a report file, and the report ends by starting lummenu again.
+TEST(RoadsE2E, MainMenuToFlasymFourFieldFileReportAndBack) {
+  const fs::path work = scratchDir();
+  TmuxPane pane(work, packageCommand(work, "lummenu.ovx"));
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
+  pane.keys({"F2"});
+  ASSERT_TRUE(pane.waitFor(" 4-ФЛУКТУИРУЮЩAЯ AСИММЕТРИЯ")) << pane.screen();
+  pane.keys({"Down", "Down", "Down", "Enter"});
+  ASSERT_TRUE(pane.waitFor("  ОЦЕНКA ФЛУКТУИРУЮЩЕЙ AСИММЕТРИИ")) << pane.screen();
+  pane.keys({"1"});
+  ASSERT_TRUE(pane.waitFor("  ФЕНОВ-AНТИМЕРОВ БИЛAТЕРAЛЬНЫХ  ")) << pane.screen();
+  pane.keys({"Enter"});
+  ASSERT_TRUE(pane.waitFor("в четыpехпольную таблицу ? (Y/N)")) << pane.screen();
+  pane.keys({"y"});
+  ASSERT_TRUE(pane.waitFor("Введите число пpизнаков")) << pane.screen();
+  typeLine(pane, "2");
+  ASSERT_TRUE(pane.waitFor("+/+,+/-,-/+,-/-. После каждой четвеpки чисел [Enter].")) << pane.screen();
+  typeLine(pane, "20,10,5,15");
+  ASSERT_TRUE(pane.waitFor("           20  10  5  15")) << pane.screen();
+  typeLine(pane, "0,0,5,7");
+  ASSERT_TRUE(pane.waitFor("Ваpианты вывода инфоpмации :")) << pane.screen();
+  pane.keys({"F4"});
+  ASSERT_TRUE(pane.waitFor("│ Будете выводить pезультаты в файл ?(Y/N) │")) << pane.screen();
+  pane.keys({"y"});
+  ASSERT_TRUE(pane.waitFor("│ Введите имя файла для вывода инфоpмации: │")) << pane.screen();
+  typeLine(pane, "asym.txt");
+
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
+  expectLinesEqual(reportLines(work / "asym.txt"), goldenLines("asymmetry/tests/golden/flasym_fourfield_report.txt"));
+  pane.keys({"F7"});
+  EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
 }  // namespace
 }  // namespace lum::e2e
