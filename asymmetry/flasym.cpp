@@ -310,11 +310,14 @@ void Flasym::InputFourFieldTables() {
   con_.write(3, 4, "Введите число пpизнаков"_cp);
   UseColour(con_, Role::Window);
   con_.write(4, 26, "  (max=12)");
-  Put(con_, 3, 28, Role::Field, std::string(8, ' '));
-  con_.locate(3, 28);
   // The entry rows of the traits end at the bottom row of the screen: a
   // larger or a negative number of traits is asked again.
-  const int traits = inputCountWhere(con_, [](std::int16_t k) { return k >= 0 && k <= kMostTraits; });
+  const PromptField field{.row = 3, .fieldCol = 28, .width = 8, .check = [](float k) {
+                            return k < 0 || k > kMostTraits ? std::string("Нужно число от 0 до 17"_cp)
+                                                            : std::string();
+                          }};
+  DrawPromptField(con_, field);
+  const int traits = TypeCount(con_, field);
   Put(con_, 3, 28, Role::Field, std::string(8, ' '));
   con_.locate(3, 28);
   printPlainInteger(con_, traits);

@@ -338,7 +338,7 @@ TEST(Flasym, EntryAsksAgain) {
     Session s;
     s.keys({Enter, Enter, ch('y')}).line("18");
     runFlasym(s);
-    EXPECT_TRUE(ShowsAt(s, 4, 28, "Redo from start"));
+    EXPECT_TRUE(ShowsAt(s, 3, 37, "Нужно число от 0 до 17"));
     Session t;
     t.keys({Enter, Enter, ch('y')}).line("18").line("-1").line("17");
     runFlasym(t);
