@@ -325,3 +325,64 @@ TEST(RoadsE2E, MainMenuToFlasymFourFieldFileReportAndBack) {
 
 }  // namespace
 }  // namespace lum::e2e
+
+namespace lum::e2e {
+namespace {
+
+// lummenu to test's chi-square file report: the report is whole on disk
+// when the main menu program is back.
+TEST(RoadsE2E, MainMenuToTestChiSquareFileReportAndBackToTheMainMenu) {
+  const fs::path work = scratchDir();
+  // Two samples of two traits: 30 and 20 of 40.
+  writeFileBytes(work / "k.txt", "30\r\n30\r\n20\r\n20\r\n");
+  writeFileBytes(work / "n.txt", "40\r\n40\r\n40\r\n40\r\n");
+  TmuxPane pane(work, packageCommand(work, "lummenu.ovx"));
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
+
+  // MENU item 3 starts test.
+  pane.keys({"F2"});
+  ASSERT_TRUE(pane.waitFor(" 1 - РACЧЕТ ДИСТAНЦИЙ      ")) << pane.screen();
+  pane.keys({"3"});
+  ASSERT_TRUE(pane.waitFor("PACЧЕТA  G - КРИТЕРИЯ И ДРУГИХ")) << pane.screen();
+  ASSERT_TRUE(pane.waitFor("Version 2.2")) << pane.screen();
+  pane.keys({"Enter"});
+  ASSERT_TRUE(pane.waitFor("Введите число выбоpок: ")) << pane.screen();
+  typeLine(pane, "2");
+  ASSERT_TRUE(pane.waitFor("Введите число пpизнаков: ")) << pane.screen();
+  typeLine(pane, "2");
+  ASSERT_TRUE(pane.waitFor("Bведите имя файла-числителей: ")) << pane.screen();
+  typeLine(pane, "k.txt");
+  ASSERT_TRUE(pane.waitFor("Введите имя файла-знаменателей: ")) << pane.screen();
+  typeLine(pane, "n.txt");
+  ASSERT_TRUE(pane.waitFor("Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)")) << pane.screen();
+  pane.keys({"n"});
+
+  // The tests menu, the chi-square box, the bar, the file dialog.
+  ASSERT_TRUE(pane.waitFor("CTAТИСТИЧЕСКИЕ ТЕСТЫ")) << pane.screen();
+  pane.keys({"c"});
+  ASSERT_TRUE(pane.waitFor("КРИТЕРИЙ ХИ-КВAДРAТ")) << pane.screen();
+  ASSERT_TRUE(pane.waitFor("Пpодолжить?(Y/N)")) << pane.screen();
+  pane.keys({"y"});
+  ASSERT_TRUE(pane.waitFor("   Ваpианты вывода инфоpмации :")) << pane.screen();
+  pane.keys({"F4"});
+  ASSERT_TRUE(pane.waitFor("│ Будете выводить pезультаты в файл ?(Y/N) │")) << pane.screen();
+  pane.keys({"y"});
+  ASSERT_TRUE(pane.waitFor("│ Введите имя файла для вывода инфоpмации: │")) << pane.screen();
+  typeLine(pane, "chi.txt");
+
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
+  expectLinesEqual(reportLines(work / "chi.txt"),
+                   {"03-14-1995             ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М           09:26:53", "",
+                    "             МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ",
+                    "             ----------------------------------------------",
+                    "                    Пpизнак  Хи-квадpат", "                    1         5.333333 ",
+                    "                    2         5.333333 ", "      ----------------------------------------------",
+                    "            Число степеней свободы  =  1 "});
+
+  pane.keys({"F7"});
+  EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+}  // namespace
+}  // namespace lum::e2e
