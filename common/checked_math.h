@@ -5,7 +5,12 @@
 // values gave the fault.
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <string>
 #include <string_view>
+
+#include "platform/failure.h"
 
 namespace lum {
 
@@ -27,5 +32,33 @@ double arcsine(double x, std::string_view where = {});
 
 // To the nearest integer, halves to the even one (20.5 gives 20, 21.5 gives 22).
 double roundHalfEven(double x);
+
+// --- The same steps for the loops over every cell and pair: `where` is a
+// function that names the place, called only when a failure happens, so
+// that no text is built on the way.
+template <typename Where>
+concept PlaceName = std::invocable<const Where&> && !std::convertible_to<Where, std::string_view>;
+
+template <PlaceName Where>
+[[gnu::always_inline]] inline float stored(double value, const Where& where) {
+  const float f = static_cast<float>(value);
+  if (!std::isfinite(f)) [[unlikely]]
+    fail(ErrorKind::Overflow, std::string(where()));
+  return f;
+}
+
+template <PlaceName Where>
+[[gnu::always_inline]] inline double divide(double numerator, double denominator, const Where& where) {
+  if (denominator == 0) [[unlikely]]
+    fail(ErrorKind::DivisionByZero, std::string(where()));
+  return numerator / denominator;
+}
+
+template <PlaceName Where>
+[[gnu::always_inline]] inline double arcsine(double x, const Where& where) {
+  if (!(std::fabs(x) < 1)) [[unlikely]]
+    fail(ErrorKind::IllegalFunctionCall, std::string(where()));
+  return std::atan(x / std::sqrt(1 - x * x));
+}
 
 }  // namespace lum

@@ -1,5 +1,6 @@
 #include "matrix.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +51,24 @@ std::uint64_t largestTable() {
   return cells;
 }
 
+// What the process may still take for tables: three quarters of the memory
+// it can have (the machine's or its container's), and no more than its
+// address-space limit leaves beside what it already uses.
+std::uint64_t tableMemoryBudget() {
+  // largestTable() is a quarter of that memory, in cells.
+  std::uint64_t bytes = largestTable() * sizeof(float) * 3;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    statm >> pages;
+    const std::uint64_t used = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGE_SIZE));
+    const std::uint64_t left = limit.rlim_cur > used ? limit.rlim_cur - used : 0;
+    if (left < bytes) bytes = left;
+  }
+  return bytes;
+}
+
 std::string dimensions(int samples, int traits) {
   return "(0.." + std::to_string(samples) + ", 0.." + std::to_string(traits) + ")";
 }
@@ -86,10 +105,16 @@ SampleTraitMatrix::SampleTraitMatrix(int samples, int traits) : samples_(samples
   }
 }
 
-std::size_t SampleTraitMatrix::index(int s, int t) const {
-  if (s < 0 || s > samples_ || t < 0 || t > traits_)
-    fail(ErrorKind::SubscriptOutOfRange, "(" + std::to_string(s) + ", " + std::to_string(t) + ")");
-  return static_cast<std::size_t>(s) * (static_cast<std::size_t>(traits_) + 1) + static_cast<std::size_t>(t);
+void requireTableMemory(int tables, int samples, int traits) {
+  if (samples < 0 || traits < 0) return;  // the table itself refuses these
+  const std::uint64_t cells =
+      (static_cast<std::uint64_t>(samples) + 1) * (static_cast<std::uint64_t>(traits) + 1);
+  if (cells * static_cast<std::uint64_t>(tables) * sizeof(float) > tableMemoryBudget())
+    fail(ErrorKind::OutOfMemory, std::to_string(tables) + " x " + dimensions(samples, traits));
+}
+
+void SampleTraitMatrix::failIndex(int s, int t) {
+  fail(ErrorKind::SubscriptOutOfRange, "(" + std::to_string(s) + ", " + std::to_string(t) + ")");
 }
 
 // ---- MatrixFileReader -------------------------------------------------------
@@ -204,13 +229,6 @@ std::string pairName(int first, int second) {
 
 std::string pairTraitName(int first, int second, int trait) {
   return pairName(first, second) + std::string(", признак "_cp) + std::to_string(trait);
-}
-
-std::vector<std::pair<int, int>> pairOrder(int samples) {
-  std::vector<std::pair<int, int>> pairs;
-  for (int i = 1; i <= samples; ++i)
-    for (int j = i + 1; j <= samples; ++j) pairs.emplace_back(i, j);
-  return pairs;
 }
 
 }  // namespace lum

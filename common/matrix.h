@@ -8,6 +8,7 @@
 // ends mixed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -35,12 +36,25 @@ class SampleTraitMatrix {
   int traits() const { return traits_; }
 
  private:
-  std::size_t index(int s, int t) const;
+  // Inline, for the loops over every cell; only a bad index leaves it.
+  std::size_t index(int s, int t) const {
+    if (s < 0 || s > samples_ || t < 0 || t > traits_) [[unlikely]]
+      failIndex(s, t);
+    return static_cast<std::size_t>(s) * (static_cast<std::size_t>(traits_) + 1) + static_cast<std::size_t>(t);
+  }
+  [[noreturn]] static void failIndex(int s, int t);
 
   int samples_ = 0;
   int traits_ = 0;
   std::vector<float> cells_;  // (S+1)*(T+1), sample-major
 };
+
+// Checks the whole of what a dialog will allocate before the first table is
+// made: `tables` tables of (S+1)·(T+1) cells must fit in the memory the
+// process may take (three quarters of what it can have, within its
+// address-space limit); otherwise the OutOfMemory failure. Each table is
+// still checked on its own when it is made.
+void requireTableMemory(int tables, int samples, int traits);
 
 // Reads the values of a matrix file one at a time, for readers that show
 // each value as it comes (a short file then fails after the values before
@@ -103,8 +117,46 @@ std::string pairName(int first, int second);
 std::string pairTraitName(int first, int second, int trait);
 
 // The pairs of samples of the pairwise reports, in their order: (1,2),
-// (1,3), ..., (1,S), (2,3), ..., (S-1,S). None for S <= 1.
-std::vector<std::pair<int, int>> pairOrder(int samples);
+// (1,3), ..., (1,S), (2,3), ..., (S-1,S); none for S <= 1. Walked one
+// after another, never listed: S = 32767 has half a billion pairs.
+class PairOrder {
+ public:
+  class iterator {
+   public:
+    using value_type = std::pair<int, int>;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    iterator(int first, int second, int samples) : pair_(first, second), samples_(samples) {}
+    const value_type& operator*() const { return pair_; }
+    iterator& operator++() {
+      if (++pair_.second > samples_) {
+        ++pair_.first;
+        pair_.second = pair_.first + 1;
+      }
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const iterator& o) const { return pair_ == o.pair_; }
+
+   private:
+    value_type pair_{0, 0};
+    int samples_ = 0;
+  };
+
+  explicit PairOrder(int samples) : samples_(samples < 2 ? 1 : samples) {}
+  iterator begin() const { return samples_ >= 2 ? iterator(1, 2, samples_) : end(); }
+  // The place after the last pair (S-1, S).
+  iterator end() const { return iterator(samples_, samples_ + 1, samples_); }
+
+ private:
+  int samples_;
+};
+
+inline PairOrder pairOrder(int samples) { return PairOrder(samples); }
 
 // One line of a matrix file as lummenu's creation service writes it: the
 // value's digits with "-" in front of a negative value, no blanks, no

@@ -23,6 +23,9 @@
 #include <utility>
 #include <vector>
 
+#include <cmath>
+
+#include "common/checked_math.h"
 #include "common/matrix.h"
 
 namespace lum::mmd {
@@ -32,28 +35,36 @@ enum class MmdMethod {
   Hartman,  // two-term arcsine with Bartlett's correction (method flag 1)
 };
 
-// The tables a report works from once the frequencies are transformed.
+// The tables a report works from once the frequencies are transformed: the
+// tables read, taken over without a copy, and θ.
 struct TransformedData {
   MmdMethod method = MmdMethod::Sjovold;
   // K as the frequency table of the report file shows it: after Hartman a
   // count of 0 holds 0.25 and a count equal to N holds N - 0.25.
   SampleTraitMatrix counts;
-  SampleTraitMatrix sides;        // N, the body sides studied
-  SampleTraitMatrix association;  // Ф; all zero after Hartman (not used)
-  SampleTraitMatrix theta;        // θ, the transformed frequency in radians
+  SampleTraitMatrix sides;  // N, the body sides studied
+  // Sjøvold: the association table Ф, turned in place into each cell's
+  // size A = N²/(2·n·Ф + N) + 0.5, which depends on the sample alone and is
+  // all the pairs need of Ф. A cell whose size cannot be used holds a
+  // negative code of the failure that its first pair gives. Hartman: empty.
+  SampleTraitMatrix sizes;
+  SampleTraitMatrix theta;  // θ, the transformed frequency in radians
 
   int samples() const { return theta.samples(); }
   int traits() const { return theta.traits(); }
 };
 
 // Sjøvold: P = (K + 0.375)/(N + 0.75), θ = arcsin(1 - 2P). The three tables
-// must have one shape (otherwise std::invalid_argument).
-TransformedData transformSjovold(const SampleTraitMatrix& counts, const SampleTraitMatrix& sides,
-                                 const SampleTraitMatrix& association);
+// must have one shape (otherwise std::invalid_argument); they become the
+// result's, so a caller that keeps its own passes copies.
+TransformedData transformSjovold(SampleTraitMatrix counts, SampleTraitMatrix sides, SampleTraitMatrix association);
 
 // Hartman: K = 0 becomes 0.25 and K = N becomes N - 0.25 (exact comparison),
 // then θ = 0.5·arcsin(1 - 2K/(N + 1)) + 0.5·arcsin(1 - 2(K + 1)/(N + 1)).
-TransformedData transformHartman(const SampleTraitMatrix& counts, const SampleTraitMatrix& sides);
+TransformedData transformHartman(SampleTraitMatrix counts, SampleTraitMatrix sides);
+
+// The tables a transformation keeps: K, N, θ and, after Sjøvold, the sizes.
+constexpr int keptTables(MmdMethod method) { return method == MmdMethod::Sjovold ? 4 : 3; }
 
 // The pairs of the reports (common/matrix.h).
 using lum::pairOrder;
@@ -71,7 +82,8 @@ struct TraitDistance {
 // Hartman: V = 1/(N(i)+0.5) + 1/(N(j)+0.5). Sjøvold: n = N/2 rounded half
 // to even, A = N²/(2·n·Ф + N) + 0.5 for sample i, B likewise for sample j,
 // V = 1/A + 1/B.
-TraitDistance computeTraitDistance(const TransformedData& data, int first, int second, int trait);
+// Inline (below): the reports take it once per pair and trait.
+inline TraitDistance computeTraitDistance(const TransformedData& data, int first, int second, int trait);
 
 // The pair's summary lines.
 struct PairSummary {
@@ -86,7 +98,12 @@ struct PairSummary {
 class PairSums {
  public:
   PairSums(int first, int second) : first_(first), second_(second) {}
-  void add(const TraitDistance& trait);
+  [[gnu::always_inline]] void add(const TraitDistance& trait) {
+    sumDistance_ += trait.distance;
+    sumVarianceSquared_ += static_cast<double>(trait.variance) * trait.variance;
+    sumChiSquare_ += trait.chiSquare;
+    ++traits_;
+  }
   int traits() const { return traits_; }
   // With no trait taken this is the DivisionByZero failure.
   PairSummary summary() const;
@@ -120,5 +137,39 @@ struct FrequencyLine {
 };
 
 FrequencyLine frequencyLine(const TransformedData& data, int sample, int trait);
+
+// --- The pair step, inline.
+
+namespace detail {
+// A cell whose size the pair step cannot use ends the program, naming it.
+[[noreturn]] void failSize(float code, int sample, int trait);
+
+[[gnu::always_inline]] inline float usableSize(const SampleTraitMatrix& sizes, int sample, int trait) {
+  const float a = sizes(sample, trait);
+  if (!(a > 0)) [[unlikely]]
+    failSize(a, sample, trait);
+  return a;
+}
+}  // namespace detail
+
+[[gnu::always_inline]] inline TraitDistance computeTraitDistance(const TransformedData& data, int first, int second,
+                                                                 int trait) {
+  const auto where = [=] { return pairTraitName(first, second, trait); };
+  TraitDistance out;
+  out.trait = trait;
+  const double difference = static_cast<double>(data.theta(first, trait)) - data.theta(second, trait);
+  out.squaredDifference = stored(difference * difference, where);
+  if (data.method == MmdMethod::Hartman) {
+    const double ni = data.sides(first, trait), nj = data.sides(second, trait);
+    out.variance = stored(divide(1, ni + 0.5, where) + divide(1, nj + 0.5, where), where);
+  } else {
+    const float a = detail::usableSize(data.sizes, first, trait);
+    const float b = detail::usableSize(data.sizes, second, trait);
+    out.variance = stored(1.0 / a + 1.0 / b, where);
+  }
+  out.distance = stored(static_cast<double>(out.squaredDifference) - out.variance, where);
+  out.chiSquare = stored(divide(out.squaredDifference, out.variance, where), where);
+  return out;
+}
 
 }  // namespace lum::mmd

@@ -126,6 +126,11 @@ void Mmdiv::ShowMmdHelpText() {
 
 void Mmdiv::AskSampleAndTraitCounts() {
   lum::AskSampleAndTraitCounts(con_, files_, FullCountsDialog());
+  // Everything the block will hold, before its first table is made: the
+  // tables read and θ (after Hartman, which keeps no association table, one
+  // fewer).
+  requireTableMemory(mmd::keptTables(files_.noAssociation ? mmd::MmdMethod::Hartman : mmd::MmdMethod::Sjovold),
+                     files_.samples, files_.traits);
   if (files_.noAssociation) {
     readData();
     TransformHartman();
@@ -184,13 +189,19 @@ void Mmdiv::waitLine() {
 
 void Mmdiv::TransformSjovold() {
   waitLine();
-  data_ = mmd::transformSjovold(tables_.counts, tables_.sides, association_);
+  // The tables read become the transformation's, without a copy.
+  data_ = mmd::transformSjovold(std::move(tables_.counts), std::move(tables_.sides), std::move(association_));
+  tables_ = FrequencyTables{};
+  association_ = SampleTraitMatrix{};
   ChooseOutputTarget();
 }
 
 void Mmdiv::TransformHartman() {
   waitLine();
-  data_ = mmd::transformHartman(tables_.counts, tables_.sides);
+  // The association table, when one was read, is not needed.
+  association_ = SampleTraitMatrix{};
+  data_ = mmd::transformHartman(std::move(tables_.counts), std::move(tables_.sides));
+  tables_ = FrequencyTables{};
   ChooseOutputTarget();
 }
 

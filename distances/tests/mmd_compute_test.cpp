@@ -125,9 +125,19 @@ TEST(MmdHartman, ExtremesAreCorrectedSymmetrically) {
 // pair 1-3 a positive one of the same size, both D² = 0.2631740; pair 2-3
 // has twice the difference, D² = 4·0.2631740 = 1.052696.
 TEST(MmdPairs, OrderAndSignOfTheDifference) {
-  EXPECT_EQ(pairOrder(3), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 3}}));
-  EXPECT_TRUE(pairOrder(1).empty());
-  EXPECT_TRUE(pairOrder(0).empty());
+  auto listed = [](int samples) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& pair : pairOrder(samples)) pairs.push_back(pair);
+    return pairs;
+  };
+  EXPECT_EQ(listed(3), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 3}}));
+  EXPECT_EQ(listed(4), (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}));
+  for (int none : {1, 0, -1}) EXPECT_TRUE(listed(none).empty());
+  // From the last pair of the first sample to the first of the second.
+  auto last = pairOrder(32767).begin();
+  for (int i = 0; i < 32765; ++i) ++last;
+  EXPECT_EQ(*last, (std::pair<int, int>{1, 32767}));
+  EXPECT_EQ(*++last, (std::pair<int, int>{2, 3}));
 
   const TransformedData data =
       transformSjovold(table({{20}, {10}, {30}}), table({{40}, {40}, {40}}), table({{0}, {0}, {0}}));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <sstream>
 
 #include "platform/cp866.h"
@@ -318,6 +322,33 @@ TEST(Mmdiv, NoEffectiveSampleSizeIsTheStandardFailure) {
     EXPECT_NE(screen.find(std::string(errorMessage(kind))), std::string::npos);
     EXPECT_NE(screen.find("in module MMDIV"), std::string::npos);
     for (const char* bad : {"nan", "NaN", "inf", "INF"}) EXPECT_EQ(screen.find(bad), std::string::npos);
+  }
+}
+
+// The data dialog checks the whole of what the block will hold before its
+// first table is made: with 1.25 GiB of address space left, 10000 samples of
+// 10000 traits need 400 MB a table, so K, N, Ф and θ (1.6 GB) are refused
+// with the standard failure before a data file is looked for (there are
+// none), while without an association file (K, N and θ, 1.2 GB) the
+// reading goes on to find the numerator file missing.
+TEST(Mmdiv, TablesTheBlockCannotHoldAreRefusedBeforeAnyIsMade) {
+  for (const auto& [association, kind] : {std::pair{"f.txt", ErrorKind::OutOfMemory},
+                                          std::pair{"", ErrorKind::FileNotFound}}) {
+    SCOPED_TRACE(association);
+    Session s;
+    s.keys({Enter, Enter});
+    typeDialog(s, 10000, 10000, association);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    std::uint64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit tight = old;
+    tight.rlim_cur = pages * sysconf(_SC_PAGE_SIZE) + (5ull << 28);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    const Outcome o = runMmdiv(s);
+    setrlimit(RLIMIT_AS, &old);
+    EXPECT_EQ(o.kind, Outcome::Failed);
+    EXPECT_EQ(o.error, kind) << o.detail;
   }
 }
 
