@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/failure.h"
 
@@ -10,98 +12,245 @@ namespace lum {
 namespace {
 
 // A non-negative decimal: the significant digits (no leading or trailing
-// zeros; empty for zero) and the place of the point among them, so that
-// digits "125" with point 1 is 1.25 and with point -1 is .00125.
+// zeros; none for zero) and the place of the point among them, so that
+// digits "125" with point 1 is 1.25 and with point -1 is .00125. Every float
+// has a finite decimal expansion of at most 112 significant digits.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  char digits[128];
+  int count = 0;
   int point = 0;
+
+  char at(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
+  void trimZeros() {
+    while (count > 0 && digits[count - 1] == '0') --count;
+  }
 };
 
-// The exact decimal value of a number taken in single precision. Every float
-// has a finite decimal expansion of at most 112 significant digits, so the
-// rounding below works on the true value, never on a rounded image of it.
-Decimal exactDecimal(double v) {
-  if (!std::isfinite(v)) fail(ErrorKind::Overflow, "number");
+float singlePrecision(double v) {
   const float f = static_cast<float>(v);
-  if (!std::isfinite(f)) fail(ErrorKind::Overflow, "number");
-  Decimal d;
+  if (!std::isfinite(v) || !std::isfinite(f)) fail(ErrorKind::Overflow, "number");
+  return f;
+}
+
+// The exact decimal value of a float, digit by digit: the general way, for
+// the values the quick ways below do not cover.
+void exactDecimal(float f, Decimal& d) {
   d.negative = std::signbit(f);
+  d.count = 0;
+  d.point = 0;
   const double mag = std::fabs(static_cast<double>(f));
-  if (mag == 0) return d;
+  if (mag == 0) return;
   char buf[256];
-  const auto r = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, 160);
+  const auto r = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, 120);
   const std::string_view text(buf, r.ptr - buf);  // "d.ddd...e+XX"
   const std::size_t e = text.find('e');
-  d.digits.push_back(text[0]);
-  d.digits.append(text.substr(2, e - 2));
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
-  d.point = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
-  return d;
+  d.digits[d.count++] = text[0];
+  for (std::size_t i = 2; i < e; ++i) d.digits[d.count++] = text[i];
+  d.trimZeros();
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  d.point = exponent + 1;
 }
 
 // Keeps the first `keep` digits, rounding half away from zero on the digit
 // after them; a carry out of the first digit moves the point.
 void roundDigits(Decimal& d, int keep) {
-  if (keep >= static_cast<int>(d.digits.size())) return;
+  if (keep >= d.count) return;
   if (keep < 0) {
-    d.digits.clear();
+    d.count = 0;
     return;
   }
   const bool up = d.digits[keep] >= '5';
-  d.digits.resize(keep);
+  d.count = keep;
   if (up) {
     int i = keep - 1;
     while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
     if (i < 0) {
-      d.digits.insert(d.digits.begin(), '1');
+      std::memmove(d.digits + 1, d.digits, static_cast<std::size_t>(d.count));
+      d.digits[0] = '1';
+      ++d.count;
       ++d.point;
     } else {
       ++d.digits[i];
     }
   }
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  d.trimZeros();
 }
 
-// The digit at the place `index` counted from the first significant digit.
-char digitAt(const Decimal& d, int index) {
-  return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[index] : '0';
+constexpr std::uint64_t kPowers[] = {1ull,
+                                     10ull,
+                                     100ull,
+                                     1000ull,
+                                     10000ull,
+                                     100000ull,
+                                     1000000ull,
+                                     10000000ull,
+                                     100000000ull,
+                                     1000000000ull,
+                                     10000000000ull,
+                                     100000000000ull,
+                                     1000000000000ull};
+constexpr int kExactScale = 12;  // a float times 10^12 is exact in double
+
+// The digits of a whole number q > 0 whose last digit stands `scale` places
+// after the point.
+void fromInteger(std::uint64_t q, int scale, Decimal& d) {
+  d.count = static_cast<int>(std::to_chars(d.digits, d.digits + 24, q).ptr - d.digits);
+  d.point = d.count - scale;
+  d.trimZeros();
+}
+
+// |f|·10^scale rounded half away from zero, when it can be had exactly:
+// 10^scale and the product are exact in double for scale <= 12, and the
+// result must fit 64 bits.
+bool scaledRound(float f, int scale, std::uint64_t& q) {
+  if (scale < 0 || scale > kExactScale) return false;
+  const double x = std::fabs(static_cast<double>(f)) * static_cast<double>(kPowers[scale]);
+  if (!(x < 9.2e18)) return false;
+  const double whole = std::floor(x);
+  q = static_cast<std::uint64_t>(whole);
+  if (x - whole >= 0.5) ++q;
+  return true;
+}
+
+// The value rounded half away from zero to `decimals` places after the point.
+void roundedToPlaces(float f, int decimals, Decimal& d) {
+  std::uint64_t q = 0;
+  if (scaledRound(f, decimals, q)) {
+    d.negative = std::signbit(f);
+    d.count = 0;
+    if (q != 0) fromInteger(q, decimals, d);
+    return;
+  }
+  exactDecimal(f, d);
+  roundDigits(d, d.point + decimals);
+}
+
+// The value rounded half away from zero to 7 significant digits.
+void roundedToSevenDigits(float f, Decimal& d) {
+  d.negative = std::signbit(f);
+  d.count = 0;
+  const float mag = std::fabs(f);
+  if (mag == 0) return;
+  if (mag >= 8388608.0f && mag < 9.2e18f) {
+    // 2^23 and more: a whole number; rounded in integers.
+    std::uint64_t n = static_cast<std::uint64_t>(mag);
+    int digits = 0;
+    while (digits < 20 && n >= (digits < 12 ? kPowers[digits] : kPowers[12] * kPowers[digits - 12])) ++digits;
+    if (digits > 7) {
+      const std::uint64_t unit = digits - 7 <= 12 ? kPowers[digits - 7] : 0;
+      if (unit == 0) {
+        exactDecimal(f, d);
+        roundDigits(d, 7);
+        return;
+      }
+      std::uint64_t q = n / unit;
+      if ((n % unit) * 2 >= unit) ++q;
+      fromInteger(q, 7 - digits, d);
+    } else {
+      fromInteger(n, 0, d);
+    }
+    return;
+  }
+  if (mag < 8388608.0f) {
+    // Scaled so that seven digits stand before the point: 10^6 <= x < 10^7.
+    int scale = 6 - static_cast<int>(std::floor((std::ilogb(mag) + 1) * 0.30103));
+    for (int tries = 0; tries < 3 && scale >= 0 && scale <= kExactScale; ++tries) {
+      const double x = static_cast<double>(mag) * static_cast<double>(kPowers[scale]);
+      if (x >= 1e7) {
+        --scale;
+      } else if (x < 1e6) {
+        ++scale;
+      } else {
+        std::uint64_t q = 0;
+        scaledRound(mag, scale, q);
+        fromInteger(q, scale, d);
+        return;
+      }
+    }
+  }
+  exactDecimal(f, d);
+  roundDigits(d, 7);
+}
+
+// A text built in place, without a string per piece.
+class Text {
+ public:
+  Text(char* buf, std::size_t capacity) : buf_(buf), capacity_(capacity) {}
+  void add(char c) {
+    if (size_ < capacity_) buf_[size_] = c;
+    ++size_;
+  }
+  void add(std::string_view s) {
+    for (char c : s) add(c);
+  }
+  void repeat(char c, int n) {
+    for (int i = 0; i < n; ++i) add(c);
+  }
+  void digits(const Decimal& d, int from, int to) {
+    for (int i = from; i < to; ++i) add(d.at(i));
+  }
+  std::size_t size() const { return size_; }
+
+ private:
+  char* buf_;
+  std::size_t capacity_;
+  std::size_t size_ = 0;
+};
+
+void writePlain(Text& out, float f) {
+  // A whole number of at most seven digits (a trait's number, a count) is
+  // its digits: the common case, taken first.
+  const float mag = std::fabs(f);
+  if (mag < 1e7f && mag >= 1 && mag == std::floor(mag)) {
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(mag)).ptr;
+    out.add(f < 0 ? '-' : ' ');
+    out.add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    out.add(' ');
+    return;
+  }
+  Decimal d;
+  roundedToSevenDigits(f, d);
+  if (d.count == 0) {
+    out.add(" 0 ");
+    return;
+  }
+  const int n = d.count;
+  const int p = d.point;
+  out.add(d.negative ? '-' : ' ');
+  const int fixedDigits = p >= n ? p : (p > 0 ? n : n - p);
+  if (fixedDigits <= 7) {
+    if (p >= n) {
+      out.digits(d, 0, p);
+    } else if (p > 0) {
+      out.digits(d, 0, p);
+      out.add('.');
+      out.digits(d, p, n);
+    } else {
+      out.add('.');
+      out.repeat('0', -p);
+      out.digits(d, 0, n);
+    }
+  } else {
+    out.add(d.digits[0]);
+    if (n > 1) {
+      out.add('.');
+      out.digits(d, 1, n);
+    }
+    const int exponent = p - 1;
+    out.add(exponent < 0 ? "E-" : "E+");
+    const int a = std::abs(exponent);
+    out.add(static_cast<char>('0' + a / 10));
+    out.add(static_cast<char>('0' + a % 10));
+  }
+  out.add(' ');
 }
 
 }  // namespace
 
-std::string plainNumber(double v) {
-  Decimal d = exactDecimal(v);
-  roundDigits(d, 7);
-  if (d.digits.empty()) return " 0 ";
-  const int n = static_cast<int>(d.digits.size());
-  const int p = d.point;
-  std::string out(1, d.negative ? '-' : ' ');
-  const int fixedDigits = p >= n ? p : (p > 0 ? n : n - p);
-  if (fixedDigits <= 7) {
-    if (p >= n) {
-      out += d.digits + std::string(p - n, '0');
-    } else if (p > 0) {
-      out += d.digits.substr(0, p) + "." + d.digits.substr(p);
-    } else {
-      out += "." + std::string(-p, '0') + d.digits;
-    }
-  } else {
-    out += d.digits[0];
-    if (n > 1) out += "." + d.digits.substr(1);
-    const int exponent = p - 1;
-    out += exponent < 0 ? "E-" : "E+";
-    const int a = std::abs(exponent);
-    out += static_cast<char>('0' + a / 10);
-    out += static_cast<char>('0' + a % 10);
-  }
-  out += ' ';
-  return out;
-}
-
-std::string plainInteger(long v) { return (v < 0 ? "" : " ") + std::to_string(v) + " "; }
-
-std::string formatPicture(std::string_view picture, double v) {
+Picture::Picture(std::string_view picture) {
   // The field: the run of digit places with at most one point; what stands
   // before and after it is copied.
   std::size_t start = 0;
@@ -111,41 +260,106 @@ std::string formatPicture(std::string_view picture, double v) {
     ++start;
   if (start == picture.size()) fail(ErrorKind::IllegalFunctionCall, "picture");
   std::size_t end = start;
-  int intPlaces = 0;
-  int decimals = 0;
-  bool hasPoint = false;
-  while (end < picture.size() && picture[end] == '#') ++intPlaces, ++end;
+  while (end < picture.size() && picture[end] == '#') ++intPlaces_, ++end;
   if (end < picture.size() && picture[end] == '.') {
-    hasPoint = true;
+    hasPoint_ = true;
     ++end;
-    while (end < picture.size() && picture[end] == '#') ++decimals, ++end;
+    while (end < picture.size() && picture[end] == '#') ++decimals_, ++end;
   }
+  before_ = picture.substr(0, start);
+  after_ = picture.substr(end);
+}
 
-  Decimal d = exactDecimal(v);
-  roundDigits(d, d.point + decimals);
+std::string_view Picture::number(double v, NumberBuffer& buf) const {
+  const float f = singlePrecision(v);
+  // The common case, written from the right in one pass: the value scaled
+  // to the last place and rounded exactly, fitting its places.
+  std::uint64_t q = 0;
+  const int width = intPlaces_ + (hasPoint_ ? 1 + decimals_ : 0);
+  if (width <= static_cast<int>(sizeof buf.data) && scaledRound(f, decimals_, q)) {
+    const bool minus = std::signbit(f) && q != 0;
+    std::uint64_t whole = q / kPowers[decimals_];
+    std::uint64_t fraction = q % kPowers[decimals_];
+    int wholeDigits = 0;
+    for (std::uint64_t w = whole; w > 0; w /= 10) ++wholeDigits;
+    const int needed = wholeDigits + (minus ? 1 : 0);
+    if (needed <= intPlaces_) {
+      char* p = buf.data + width;
+      if (hasPoint_) {
+        for (int i = 0; i < decimals_; ++i, fraction /= 10) *--p = static_cast<char>('0' + fraction % 10);
+        *--p = '.';
+      }
+      if (whole == 0) {
+        if (needed < intPlaces_) *--p = '0';
+      } else {
+        for (; whole > 0; whole /= 10) *--p = static_cast<char>('0' + whole % 10);
+      }
+      if (minus) *--p = '-';
+      while (p > buf.data) *--p = ' ';
+      return std::string_view(buf.data, static_cast<std::size_t>(width));
+    }
+  }
+  Decimal d;
+  roundedToPlaces(f, decimals_, d);
+  Text out(buf.data, sizeof buf.data);
   // A value that rounds to zero is written without its sign.
-  const bool minus = d.negative && !d.digits.empty();
-  std::string whole;
-  for (int i = 0; i < d.point; ++i) whole += digitAt(d, i);
-  std::string fraction;
-  for (int i = 0; i < decimals; ++i) fraction += digitAt(d, d.point + i);
-
-  std::string number;
-  const int needed = static_cast<int>(whole.size()) + (minus ? 1 : 0);
-  if (needed > intPlaces) {
-    number = "%";
-    number += minus ? "-" : "";
-    number += whole.empty() ? "0" : whole;
+  const bool minus = d.negative && d.count > 0;
+  const int whole = d.point > 0 ? d.point : 0;
+  const int needed = whole + (minus ? 1 : 0);
+  if (needed > intPlaces_) {
+    out.add('%');
+    if (minus) out.add('-');
+    if (whole == 0) out.add('0');
+    out.digits(d, 0, whole);
   } else {
-    if (whole.empty() && needed < intPlaces) whole = "0";
-    const std::string digits = (minus ? "-" : "") + whole;
-    number = std::string(intPlaces - digits.size(), ' ') + digits;
+    const bool zero = whole == 0 && needed < intPlaces_;
+    const int width = needed + (zero ? 1 : 0);
+    out.repeat(' ', intPlaces_ - width);
+    if (minus) out.add('-');
+    if (zero) out.add('0');
+    out.digits(d, 0, whole);
   }
-  if (hasPoint) number += "." + fraction;
+  if (hasPoint_) {
+    out.add('.');
+    out.digits(d, d.point, d.point + decimals_);
+  }
+  if (out.size() > sizeof buf.data) fail(ErrorKind::Overflow, "picture");
+  return std::string_view(buf.data, out.size());
+}
 
-  std::string out(picture.substr(0, start));
+std::string_view plainNumberText(double v, NumberBuffer& buf) {
+  Text out(buf.data, sizeof buf.data);
+  writePlain(out, singlePrecision(v));
+  return std::string_view(buf.data, out.size());
+}
+
+std::string_view plainIntegerText(long v, NumberBuffer& buf) {
+  char* p = buf.data;
+  if (v >= 0) *p++ = ' ';
+  p = std::to_chars(p, buf.data + sizeof buf.data - 1, v).ptr;
+  *p++ = ' ';
+  return std::string_view(buf.data, static_cast<std::size_t>(p - buf.data));
+}
+
+std::string plainNumber(double v) {
+  NumberBuffer buf;
+  return std::string(plainNumberText(v, buf));
+}
+
+std::string plainInteger(long v) {
+  NumberBuffer buf;
+  return std::string(plainIntegerText(v, buf));
+}
+
+std::string formatPicture(std::string_view picture, double v) {
+  const Picture pic(picture);
+  NumberBuffer buf;
+  const std::string_view number = pic.number(v, buf);
+  std::string out;
+  out.reserve(pic.before().size() + number.size() + pic.after().size());
+  out += pic.before();
   out += number;
-  out += picture.substr(end);
+  out += pic.after();
   return out;
 }
 

@@ -33,4 +33,34 @@ std::string plainInteger(long v);
 // or an infinity the Overflow failure.
 std::string formatPicture(std::string_view picture, double v);
 
+// --- The same forms without a string per value, for the report loops.
+
+// Room for the number part of any form: the widest single-precision value
+// is 39 digits, and a picture's decimals are taken up to this size.
+struct NumberBuffer {
+  char data[192];
+};
+
+std::string_view plainNumberText(double v, NumberBuffer& buf);
+std::string_view plainIntegerText(long v, NumberBuffer& buf);
+
+// A picture taken apart once: the text before its digit places, the places,
+// the text after them. Views into the picture's own text, which must live
+// as long as this.
+class Picture {
+ public:
+  explicit Picture(std::string_view picture);
+  std::string_view before() const { return before_; }
+  std::string_view after() const { return after_; }
+  // The number in the picture's places (formatPicture without the text
+  // around them).
+  std::string_view number(double v, NumberBuffer& buf) const;
+
+ private:
+  std::string_view before_, after_;
+  int intPlaces_ = 0;
+  int decimals_ = 0;
+  bool hasPoint_ = false;
+};
+
 }  // namespace lum

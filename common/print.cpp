@@ -1,6 +1,6 @@
 #include "common/print.h"
 
-#include <string>
+#include <string_view>
 
 #include "common/numfmt.h"
 
@@ -11,23 +11,42 @@ namespace {
 constexpr int kZoneWidth = 14;
 constexpr int kLastZoneStart = 71;
 
-void putFitting(LineSink& out, const std::string& text) {
+void putFitting(LineSink& out, std::string_view text) {
   const int len = static_cast<int>(text.size());
   if (out.width() > 0 && out.column() > 1 && out.column() + len - 1 > out.width()) out.endLine();
   out.put(text);
 }
 
 void blanks(LineSink& out, int n) {
-  if (n > 0) out.put(std::string(n, ' '));
+  static constexpr std::string_view kBlanks = "                                                                ";
+  while (n > 0) {
+    const int now = n < static_cast<int>(kBlanks.size()) ? n : static_cast<int>(kBlanks.size());
+    out.put(kBlanks.substr(0, static_cast<std::size_t>(now)));
+    n -= now;
+  }
 }
 
 }  // namespace
 
-void printPlain(LineSink& out, double v) { putFitting(out, plainNumber(v)); }
+void printPlain(LineSink& out, double v) {
+  NumberBuffer buf;
+  putFitting(out, plainNumberText(v, buf));
+}
 
-void printPlainInteger(LineSink& out, long v) { putFitting(out, plainInteger(v)); }
+void printPlainInteger(LineSink& out, long v) {
+  NumberBuffer buf;
+  putFitting(out, plainIntegerText(v, buf));
+}
 
-void printPicture(LineSink& out, std::string_view picture, double v) { out.put(formatPicture(picture, v)); }
+void printPicture(LineSink& out, const Picture& picture, double v) {
+  NumberBuffer buf;
+  const std::string_view number = picture.number(v, buf);
+  if (!picture.before().empty()) out.put(picture.before());
+  out.put(number);
+  if (!picture.after().empty()) out.put(picture.after());
+}
+
+void printPicture(LineSink& out, std::string_view picture, double v) { printPicture(out, Picture(picture), v); }
 
 void nextZone(LineSink& out) {
   const int c = out.column();

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "common/numfmt.h"
 #include "platform/line_sink.h"
 
 namespace lum {
@@ -16,8 +17,10 @@ void printPlain(LineSink& out, double v);
 // A whole number printed plain (plainInteger), with the same row rule.
 void printPlainInteger(LineSink& out, long v);
 
-// A number in a picture (formatPicture).
+// A number in a picture (formatPicture); a report loop takes its pictures
+// apart once, as Picture constants.
 void printPicture(LineSink& out, std::string_view picture, double v);
+void printPicture(LineSink& out, const Picture& picture, double v);
 
 // The move to the next print zone: from column c to column
 // 14*floor((c-1)/14)+15 by blanks, so from a zone start a whole zone; a move

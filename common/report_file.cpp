@@ -18,6 +18,10 @@ std::optional<ErrorKind> ReportFile::tryOpen(std::string_view nameCp866, Mode mo
     if (errno == ENOENT) return ErrorKind::PathNotFound;
     return errorFromErrno(errno);
   }
+  // Unbuffered below: the blocks come whole from the buffer here.
+  std::setvbuf(f, nullptr, _IONBF, 0);
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBlock);
+  used_ = 0;
   file_ = f;
   name_ = name;
   column_ = 1;
@@ -37,18 +41,25 @@ void ReportFile::writeBytes(std::string_view bytes) {
   }
 }
 
-void ReportFile::put(std::string_view cp866) {
-  writeBytes(cp866);
-  column_ += static_cast<int>(cp866.size());
+void ReportFile::putLarge(std::string_view bytes) {
+  writeOut();
+  if (bytes.size() >= kBlock) {
+    writeBytes(bytes);
+  } else {
+    std::memcpy(buffer_.get(), bytes.data(), bytes.size());
+    used_ = bytes.size();
+  }
 }
 
-void ReportFile::endLine() {
-  writeBytes("\r\n");
-  column_ = 1;
+void ReportFile::writeOut() {
+  const std::size_t n = used_;
+  used_ = 0;
+  writeBytes(std::string_view(buffer_.get(), n));
 }
 
 void ReportFile::close() {
   if (!file_) return;
+  writeOut();
   std::FILE* f = file_;
   file_ = nullptr;
   column_ = 1;
@@ -64,6 +75,9 @@ void ReportFile::close() {
 
 void ReportFile::abandon() noexcept {
   if (!file_) return;
+  // What the buffer holds is kept as far as it can be written.
+  if (used_ > 0) (void)!std::fwrite(buffer_.get(), 1, used_, file_);
+  used_ = 0;
   std::fclose(file_);
   file_ = nullptr;
   column_ = 1;

@@ -1,13 +1,16 @@
 // A report file: the lines of a report written to a file the user named,
 // as CP866 bytes with CR LF line ends.
 //
-// The file is flushed and closed by close(), by opening another file
+// Lines gather in a buffer of the object's own and go to the file in large
+// blocks. The file is flushed and closed by close(), by opening another file
 // through the same object, and by the destructor, so that a report that
 // is abandoned (a report key, a failure, the start of another program)
 // keeps every line it wrote.
 #pragma once
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +47,20 @@ class ReportFile : public LineSink {
   // The name as typed (without the blanks around it).
   const std::string& name() const { return name_; }
 
-  void put(std::string_view cp866) override;
-  void endLine() override;
+  void put(std::string_view cp866) override {
+    if (!file_) return;
+    if (cp866.size() > kBlock - used_) {
+      putLarge(cp866);
+    } else {
+      std::memcpy(buffer_.get() + used_, cp866.data(), cp866.size());
+      used_ += cp866.size();
+    }
+    column_ += static_cast<int>(cp866.size());
+  }
+  void endLine() override {
+    put("\r\n");
+    column_ = 1;
+  }
   int column() const override { return column_; }
 
   // Writes out what is left and closes; a write that failed is the
@@ -55,8 +70,15 @@ class ReportFile : public LineSink {
   void abandon() noexcept;
 
  private:
+  static constexpr std::size_t kBlock = 1 << 18;
+
+  void putLarge(std::string_view bytes);
+  // Writes the buffer out; a write that failed is the standard failure.
+  void writeOut();
   void writeBytes(std::string_view bytes);
 
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
   std::FILE* file_ = nullptr;
   std::string name_;
   int column_ = 1;

@@ -16,9 +16,9 @@ void line(LineSink& out, std::string_view text) {
   out.endLine();
 }
 
-constexpr std::string_view kTraitPicture = " ###.#####    ";
-constexpr std::string_view kScreenPicture = "###.#####";
-constexpr std::string_view kFrequencyPicture = "   ###.##  ";
+const Picture kTraitPicture{" ###.#####    "};
+const Picture kScreenPicture{"###.#####"};
+const Picture kFrequencyPicture{"   ###.##  "};
 
 }  // namespace
 

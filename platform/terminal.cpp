@@ -506,6 +506,10 @@ bool TerminalBackend::pollKey(Key& out) {
     return true;
   }
   if (!curses_ || suspended_) return false;
+  // With nothing read and no resize, the terminal is looked at only every
+  // few milliseconds: a key is still served at the first step boundary
+  // after that, which a user sees as at once.
+  if (input_.empty() && !gResized.load() && !keyLook_.due()) return false;
   return readOne(out);
 }
 

@@ -19,6 +19,7 @@
 #include "backend.h"
 #include "keys.h"
 #include "screen.h"
+#include "step_gate.h"
 
 namespace lum {
 
@@ -82,6 +83,7 @@ class TerminalBackend : public Backend {
   static constexpr long kEscapeDelayMs = 25;
   std::string input_;
   long lastInput_ = 0;
+  StepGate keyLook_{std::chrono::milliseconds(2)};  // pollKey's look at the terminal
   int signalPipe_[2] = {-1, -1};
   const char* bytesFile_ = nullptr;  // LUM_TTY_BYTES
   long bytesWritten_ = 0;

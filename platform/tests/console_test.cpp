@@ -1,4 +1,5 @@
 #include "platform/console.h"
+#include "platform/step_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -381,6 +382,26 @@ TEST(Machine, StartingAMissingProgramIsFileNotFound) {
   EXPECT_EQ(out.kind, Outcome::Failed);
   EXPECT_EQ(out.error, ErrorKind::FileNotFound);
   EXPECT_EQ(out.detail, "mmdiv.ovx");
+}
+
+}  // namespace
+}  // namespace lum
+
+namespace lum {
+namespace {
+
+// The gate of a step boundary's timed work opens at once, then not again
+// until its interval has passed.
+TEST(StepGate, OpensOnceAnInterval) {
+  StepGate gate(std::chrono::hours(1));
+  EXPECT_TRUE(gate.due());
+  EXPECT_FALSE(gate.due());
+  StepGate never(std::chrono::hours(1));
+  never.restart();
+  EXPECT_FALSE(never.due());
+  StepGate always(std::chrono::milliseconds(0));
+  EXPECT_TRUE(always.due());
+  EXPECT_TRUE(always.due());
 }
 
 }  // namespace
