@@ -182,7 +182,7 @@ double runProgram(int samples, int traits, bool file, const char* keep, long* li
   s.keys({ch('n'), ch(std::getenv("LUM_BENCH_HARTMAN") ? '2' : '1')});
   if (file) s.keys({F4, ch('y')}).line("report.txt");
   const auto t0 = Clock::now();
-  s.run([](lum::Machine& m) { lum::Mmdiv(m).StartProgram(); }, "MMDIV");
+  s.run(lum::RunMmdiv, "MMDIV");
   const double took = seconds(t0);
   if (peak) *peak = peakRssKb();
   if (file) {
