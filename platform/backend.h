@@ -12,6 +12,10 @@ class Backend {
   virtual ~Backend() = default;
   // Shows the screen as it is now.
   virtual void present(const Screen& screen) = 0;
+  // The screen after an operation that changed it, while the program works:
+  // a backend may show it a short while later if the program has not come
+  // to a key wait by then (a wait line before long work).
+  virtual void offer(const Screen&) {}
   // A key pressed while the program works, if one is waiting.
   virtual bool pollKey(Key& out) = 0;
   // Blocks until a key arrives (the screen has been presented).

@@ -82,16 +82,19 @@ void Console::colour(int fg, int bg) {
 void Console::cls() {
   serveEvents();
   screen_.clear();
+  offerChanges();
 }
 
 void Console::print(std::string_view cp866) {
   serveEvents();
   screen_.write(cp866);
+  offerChanges();
 }
 
 void Console::newline() {
   serveEvents();
   screen_.newline();
+  offerChanges();
 }
 
 void Console::arm(Slot slot, Target target) {

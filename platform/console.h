@@ -147,8 +147,16 @@ class Console : public LineSink {
   // Writes one character of a line edit and notes where it went.
   void editPut(std::uint8_t ch);
 
+  // Offers the screen to the backend after an operation that changed it.
+  void offerChanges() {
+    if (screen_.version() == offered_) return;
+    offered_ = screen_.version();
+    backend_.offer(screen_);
+  }
+
   Backend& backend_;
   Screen screen_;
+  unsigned long offered_ = 0;  // the screen version last offered
   std::array<SlotState, kSlotCount> slots_{};
   std::deque<Key> typeAhead_;
   // Resuming presses held back while a line is edited.

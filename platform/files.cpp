@@ -1,4 +1,5 @@
 #include "files.h"
+#include "interrupt.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -209,7 +210,7 @@ int writeAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR && !endRequested()) continue;
     if (n < 0) return errno;
     if (n == 0) return ENOSPC;
     done += static_cast<std::size_t>(n);

@@ -13,6 +13,7 @@
 
 #include "cp866.h"
 #include "failure.h"
+#include "interrupt.h"
 #include "terminal.h"
 
 namespace lum {
@@ -153,6 +154,8 @@ int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry
   int status = 0;
   try {
     if (auto failure = runEntry(machine, entry)) {
+      // A call that a signal interrupted fails: that is the signal's end.
+      if (endRequested()) throw ProgramAbort{TerminalBackend::lastSignal()};
       printer.abandon();
       speaker.stopBackground();
       status = 1;

@@ -11,6 +11,7 @@
 
 #include "failure.h"
 #include "files.h"
+#include "interrupt.h"
 
 extern char** environ;
 
@@ -85,6 +86,9 @@ bool Printer::closeDevice() noexcept {
   if (child_ > 0) {
     int status = 0;
     while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+      // The program is asked to end: a printer command that does not finish
+      // is not waited for.
+      if (endRequested()) kill(child_, SIGKILL);
     }
     ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     child_ = -1;

@@ -16,7 +16,7 @@ void Screen::locate(int row, int col) {
 void Screen::clear() {
   Cell blank{' ', colour_.attribute()};
   for (auto& c : cells_) {
-    if (!(c == blank)) ++changed_;
+    if (!(c == blank)) ++changed_, ++version_;
     c = blank;
   }
   row_ = 1;
@@ -27,7 +27,7 @@ void Screen::put(std::uint8_t ch) {
   if (col_ > kColumns) newline();
   Cell& c = cells_[index(row_, col_)];
   Cell now{ch, colour_.attribute()};
-  if (!(c == now)) ++changed_;
+  if (!(c == now)) ++changed_, ++version_;
   c = now;
   ++col_;
 }
@@ -52,6 +52,7 @@ void Screen::scrollUp() {
   std::fill(cells_.begin() + (kLastScrollRow - 1) * kColumns, cells_.begin() + kLastScrollRow * kColumns,
             blank);
   changed_ += kLastScrollRow * kColumns;
+  ++version_;
 }
 
 std::string Screen::text(int row, int col, int length) const {

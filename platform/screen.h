@@ -68,6 +68,9 @@ class Screen {
 
   // Cells written since the last call (a measure of what a redraw changes).
   long takeChangedCount();
+  // Grows with every change of a cell's byte or colour (a clear, a scroll,
+  // a write that differs); tells whether the screen changed since a moment.
+  unsigned long version() const { return version_; }
 
  private:
   static int index(int row, int col) { return (row - 1) * kColumns + (col - 1); }
@@ -79,6 +82,7 @@ class Screen {
   int col_ = 1;
   Colour colour_{7, 0};
   long changed_ = 0;
+  unsigned long version_ = 0;
 };
 
 }  // namespace lum

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "cp866.h"
+#include "interrupt.h"
 #include "key_decoder.h"
 
 namespace lum {
@@ -267,7 +269,9 @@ TerminalBackend::TerminalBackend() {
     }, old{};
     act.sa_handler = onEndSignal;
     sigemptyset(&act.sa_mask);
-    act.sa_flags = SA_RESTART;
+    // No SA_RESTART: a call that blocks (open of a FIFO, a write to a full
+    // pipe, a wait) returns EINTR, and its caller ends the program.
+    act.sa_flags = 0;
     sigaction(sig, &act, &old);
     pushUndo([sig, old] { sigaction(sig, &old, nullptr); });
   }
@@ -282,6 +286,7 @@ TerminalBackend::TerminalBackend() {
   });
 
   startCurses();
+  startFlusher();
 }
 
 void TerminalBackend::startCurses() {
@@ -372,6 +377,8 @@ void TerminalBackend::shutdown() {
 
 int TerminalBackend::lastSignal() { return gSignal.load(); }
 
+bool endRequested() { return gSignal.load() != 0; }
+
 void TerminalBackend::countBytes(long before) {
   if (!bytesFile_) return;
   bytesWritten_ += bytesWrittenSoFar() - before;
@@ -380,6 +387,34 @@ void TerminalBackend::countBytes(long before) {
 // --- Output.
 
 void TerminalBackend::present(const Screen& screen) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  offered_ = false;
+  show(screen);
+}
+
+void TerminalBackend::offer(const Screen& screen) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  pending_ = screen;
+  offered_ = true;
+}
+
+// Sends what an offered screen changed once the program has been busy for a
+// while without presenting: a line written before long work (a wait line, a
+// blocked printer) reaches the terminal without the program asking.
+void TerminalBackend::flushOffered() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!stopFlusher_) {
+    flusherWake_.wait_for(lock, std::chrono::milliseconds(kFlushAfterMs));
+    if (stopFlusher_) break;
+    if (offered_ && monotonicMilliseconds() - lastShown_ >= kFlushAfterMs) {
+      offered_ = false;
+      show(pending_);
+    }
+  }
+}
+
+void TerminalBackend::show(const Screen& screen) {
+  lastShown_ = monotonicMilliseconds();
   for (int r = 1; r <= kRows && !repaintAll_; ++r) {
     if (dirty_[r - 1]) continue;
     for (int c = 1; c <= kColumns; ++c) {
@@ -405,6 +440,25 @@ void TerminalBackend::present(const Screen& screen) {
       close(fd);
     }
   }
+}
+
+void TerminalBackend::startFlusher() {
+  // The thread takes no signal: Ctrl+C and SIGTERM go to the program's own
+  // thread and interrupt the call it blocks in.
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  stopFlusher_ = false;
+  flusher_ = std::thread([this] { flushOffered(); });
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  pushUndo([this] {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopFlusher_ = true;
+    }
+    flusherWake_.notify_all();
+    if (flusher_.joinable()) flusher_.join();
+  });
 }
 
 void TerminalBackend::render() {
@@ -456,12 +510,14 @@ void TerminalBackend::render() {
 }
 
 void TerminalBackend::bell() {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!curses_ || suspended_) return;
   CountedOutput counted(*this);
   beep();
 }
 
 void TerminalBackend::showCursor(bool on) {
+  std::lock_guard<std::mutex> lock(mutex_);
   cursorWanted_ = on;
   if (!curses_ || suspended_ || tooSmall_) return;
   CountedOutput counted(*this);
@@ -470,6 +526,7 @@ void TerminalBackend::showCursor(bool on) {
 }
 
 void TerminalBackend::suspend() {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!curses_ || suspended_) return;
   CountedOutput counted(*this);
   def_prog_mode();
@@ -479,6 +536,7 @@ void TerminalBackend::suspend() {
 }
 
 void TerminalBackend::resume() {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!curses_ || !suspended_) return;
   CountedOutput counted(*this);
   gChildHasTerminal.store(0);
@@ -574,6 +632,7 @@ bool TerminalBackend::readOne(Key& out) {
 void TerminalBackend::onResize() {
   // The terminal's new size for ncurses; a size big enough gets the whole
   // grid back, a small one the message.
+  std::lock_guard<std::mutex> lock(mutex_);
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) resize_term(ws.ws_row, ws.ws_col);
   repaintAll_ = true;

@@ -11,6 +11,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <functional>
 #include <string>
 #include <utility>
@@ -33,6 +37,9 @@ class TerminalBackend : public Backend {
   TerminalBackend& operator=(const TerminalBackend&) = delete;
 
   void present(const Screen& screen) override;
+  // Kept, and sent by a thread of the backend's own when the program has
+  // not presented for kFlushAfterMs.
+  void offer(const Screen& screen) override;
   // After a signal: pollKey gives Break once, waitKey every time.
   bool pollKey(Key& out) override;
   Key waitKey(const Screen& screen) override;
@@ -58,6 +65,10 @@ class TerminalBackend : public Backend {
   void startCurses();
   // Puts the last presented screen (or the size message) on the terminal.
   void render();
+  // Takes `screen` as the one to show and renders it (mutex_ held).
+  void show(const Screen& screen);
+  void startFlusher();
+  void flushOffered();
   // Adds what reaches the terminal while it lives to the byte count.
   class CountedOutput;
   void countBytes(long before);
@@ -70,11 +81,21 @@ class TerminalBackend : public Backend {
   void drainPipe();
 
   std::vector<std::function<void()>> undo_;
+  // ncurses is driven from two threads: the program's, and the flusher that
+  // sends an offered screen; every call into it holds mutex_.
+  static constexpr long kFlushAfterMs = 40;
+  std::mutex mutex_;
+  std::condition_variable flusherWake_;
+  std::thread flusher_;
+  bool stopFlusher_ = false;
+  Screen pending_;        // the screen last offered
+  bool offered_ = false;  // ... and not yet shown
+  long lastShown_ = 0;    // when a screen last went to the terminal (ms)
   Curses* curses_ = nullptr;
   Screen last_;                      // the screen as last presented
   std::array<bool, kRows> dirty_{};  // rows of last_ not yet drawn
   bool repaintAll_ = true;           // next present redraws every cell and the terminal
-  bool tooSmall_ = false;            // the size message is showing
+  std::atomic<bool> tooSmall_{false};  // the size message is showing
   bool cursorWanted_ = false;        // the program's cursor state
   bool suspended_ = false;
   bool breakPolled_ = false;  // pollKey has given the Break once

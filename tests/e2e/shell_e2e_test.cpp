@@ -3,6 +3,8 @@
 // back in its normal mode.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +90,41 @@ TEST(ShellE2E, CtrlCEndsAtAnyStepWithTheTerminalRestored) {
   pane.keys({"F3"});
   pane.keys({"C-c"});
   EXPECT_TRUE(pane.waitFor("EXIT=130")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+// The check service of the FILE menu up to its waiting screen.
+void checkDataFile(TmuxPane& pane, const std::string& name) {
+  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+  pane.keys({"F3", "2"});
+  ASSERT_TRUE(pane.waitFor("Введите имя файла")) << pane.screen();
+  pane.text(name);
+  pane.keys({"Enter", "1", "Enter", "1", "Enter"});
+  ASSERT_TRUE(pane.waitFor("Ваpианты вывода")) << pane.screen();
+}
+
+TEST(ShellE2E, CtrlCEndsAProgramBlockedOpeningAFifo) {
+  fs::path work = scratchDir();
+  ASSERT_EQ(mkfifo((work / "fifo.dat").c_str(), 0600), 0);
+  TmuxPane pane(work, quote((packageDir() / "lummenu.ovx").string()));
+  checkDataFile(pane, "fifo.dat");
+  pane.keys({"F5"});  // opening the FIFO waits for a writer that never comes
+  pane.keys({"C-c"});
+  EXPECT_TRUE(pane.waitFor("EXIT=130", std::chrono::seconds(2))) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+TEST(ShellE2E, SigtermEndsAReportWaitingForAPrinterCommand) {
+  fs::path work = scratchDir();
+  std::ofstream(work / "d.dat") << "1\r\n";
+  TmuxPane pane(work, "LUM_PRINTER='|sleep 60' " + quote((packageDir() / "lummenu.ovx").string()));
+  checkDataFile(pane, "d.dat");
+  pane.keys({"F6"});
+  ASSERT_TRUE(pane.waitFor("Включите ПРИНТЕР")) << pane.screen();
+  pane.keys({"Enter"});
+  ASSERT_TRUE(pane.waitFor("Подождите немного")) << pane.screen();
+  pane.signalProgram(SIGTERM);
+  EXPECT_TRUE(pane.waitFor("EXIT=143", std::chrono::seconds(2))) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
 }
 
