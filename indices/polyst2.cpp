@@ -6,7 +6,7 @@
 #include "common/key_choices.h"
 #include "common/print.h"
 #include "common/shell_routines.h"
-#include "index_texts.h"
+#include "index_screens.h"
 #include "platform/cp866.h"
 
 namespace lum {
@@ -66,24 +66,14 @@ void Polyst2::drawEntryFrame() {
 
 namespace {
 
-// A count typed in its field until it is at least `least`: smaller counts
-// are asked again without a word; a negative one, which would end the
-// program with everything typed lost, gets a short message beside the field.
-int askCountFrom(Console& con, const PromptField& field, int least) {
-  const int messageCol = field.fieldCol + field.width + 2;
-  bool shown = false;
-  for (;;) {
-    const int v = TypeCount(con, field);
-    UseColour(con, Role::Window);
-    if (shown) con.write(field.row, messageCol, std::string(80 - messageCol, ' '));
-    shown = false;
-    if (v >= least) return v;
-    if (v < 0) {
-      con.write(field.row, messageCol, "Не может быть < 0"_cp);
-      shown = true;
-    }
-    DrawPromptField(con, field);
-  }
+// A count of at least `least`: smaller counts are asked again without a
+// word, negative ones with a message.
+Refusal<std::int16_t> atLeast(int least) {
+  return [least](std::int16_t v) -> std::optional<std::string_view> {
+    if (v < 0) return kNegativeCount;
+    if (v < least) return "";
+    return std::nullopt;
+  };
 }
 
 }  // namespace
@@ -96,14 +86,14 @@ void Polyst2::AskCounts() {
                                 .fieldCol = 42,
                                 .width = 4};
   DrawPromptField(con_, populations);
-  const int np = askCountFrom(con_, populations, 2);
+  const int np = TypeAccepted(con_, populations, TypeCount, atLeast(2));
   const PromptField traits{.row = 5,
                            .prompt = "Введите общее число пpизнаков "_cp,
                            .promptRole = Role::Window,
                            .fieldCol = 34,
                            .width = 4};
   DrawPromptField(con_, traits);
-  const int l = askCountFrom(con_, traits, 1);
+  const int l = TypeAccepted(con_, traits, TypeCount, atLeast(1));
   data_ = indices::PheneCounts(np, l);
   for (int t = 1; t <= l; ++t) askPheneCounts(t);
   ConvertToFrequencies();
@@ -123,7 +113,7 @@ void Polyst2::askPheneCounts(int trait) {
   DrawPromptField(con_, phenes);
   int k = 0;
   for (;;) {
-    k = askCountFrom(con_, phenes, 0);
+    k = TypeAccepted(con_, phenes, TypeCount, atLeast(0));
     if (k >= 2 && k <= indices::kMostPhenes) break;
     drawPrompt();
     DrawPromptField(con_, phenes);

@@ -357,3 +357,34 @@ TEST(Polymix, FailuresOfTheData) {
 
 }  // namespace
 }  // namespace lum
+
+namespace lum {
+namespace {
+
+// A negative count is asked again with a message beside the field; the
+// message goes when a count is taken.
+TEST(Polymix, NegativeCountsAreAskedAgain) {
+  Session s;
+  writeThreeSamples(s);
+  s.keys({ch('2'), Enter}).line("-1");
+  runPolymix(s);
+  EXPECT_EQ(s.text(3, 34, 17), "Не может быть < 0");
+  EXPECT_EQ(s.text(3, 29, 2), "  ");
+
+  Session t;
+  writeThreeSamples(t);
+  t.keys({ch('2'), Enter}).line("-1").line("3").line("-2.5");
+  runPolymix(t);
+  EXPECT_EQ(t.text(3, 34, 17), std::string(17, ' '));
+  EXPECT_EQ(t.text(5, 36, 17), "Не может быть < 0");
+
+  Session u;
+  writeThreeSamples(u);
+  u.keys({ch('2'), Enter}).line("-1").line("3").line("-2.5").line("2").line("k.txt").line("n.txt");
+  u.keys({ch('n'), ch('y'), F5});
+  runPolymix(u);
+  EXPECT_EQ(u.trimmed(5), "            ВЫБОРКA  1");
+}
+
+}  // namespace
+}  // namespace lum

@@ -1,4 +1,4 @@
-#include "index_texts.h"
+#include "index_screens.h"
 
 #include "platform/cp866.h"
 
