@@ -113,3 +113,30 @@ TEST(IndicesE2E, PolymixToPolyst2AndBack) {
 
 }  // namespace
 }  // namespace lum::e2e
+
+namespace lum::e2e {
+namespace {
+
+// Build 2.2 of the index program laid out as polymix.ovx in a package
+// directory of its own, started from lummenu.
+TEST(IndicesE2E, Polymix22LaidOutAsPolymix) {
+  const fs::path work = scratchDir();
+  const fs::path package = work / "package";
+  fs::create_directories(package);
+  for (const auto& entry : fs::directory_iterator(packageDir()))
+    fs::copy_file(entry.path(), package / entry.path().filename());
+  fs::copy_file(binDir() / "polymix22.ovx", package / "polymix.ovx", fs::copy_options::overwrite_existing);
+  TmuxPane pane(work, "LUM_CLOCK='1995-03-14 09:26:53' " + quote((package / "lummenu.ovx").string()));
+  ASSERT_TRUE(pane.waitFor("CЕРВИС")) << pane.screen();
+  pane.keys({"F2"});
+  ASSERT_TRUE(pane.waitFor(" 2 - ПОКAЗAТЕЛИ СХОДСТВA   ")) << pane.screen();
+  pane.keys({"2"});
+  ASSERT_TRUE(pane.waitFor(kPolymixItem1)) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("♦Version 2.2♦")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("1992")) << pane.screen();
+  pane.keys({"Escape"});
+  ASSERT_TRUE(pane.waitFor("CЕРВИС")) << pane.screen();
+}
+
+}  // namespace
+}  // namespace lum::e2e
