@@ -43,10 +43,14 @@ FourField countPairs(const std::vector<float>& left, const std::vector<float>& r
   FourField t;
   for (std::size_t i = 0; i < left.size() && i < right.size(); ++i) {
     const float l = left[i], r = right[i];
-    if (l == 1 && r == 1) t.a += 1;
-    else if (l == 1 && r == 0) t.b += 1;
-    else if (l == 0 && r == 1) t.c += 1;
-    else if (l == 0 && r == 0) t.d += 1;
+    if (l == 1 && r == 1)
+      t.a += 1;
+    else if (l == 1 && r == 0)
+      t.b += 1;
+    else if (l == 0 && r == 1)
+      t.c += 1;
+    else if (l == 0 && r == 0)
+      t.d += 1;
   }
   return t;
 }
@@ -107,7 +111,8 @@ QualitativeStats computeQualitative(const FourField& k) {
   s.rightPercent = stored(static_cast<double>(rightPresent) / n * 100);
   s.leftPercent = stored(static_cast<double>(leftPresent) / n * 100);
   const double term = divide(1, static_cast<double>(n) * 2);
-  const FisherAngles angles = CompareFisherPercents(s.rightPercent, s.leftPercent, FisherCorrection{term, term});
+  const FisherAngles angles =
+      CompareFisherPercents(s.rightPercent, s.leftPercent, FisherCorrection{term, term});
   s.phiRight = angles.first;
   s.phiLeft = angles.second;
   const FisherCriterion criterion = FisherCriterionOf(angles, n, n, stored(n - 2.0));
@@ -240,8 +245,8 @@ BiserialStats computeBiserial(const std::vector<float>& codes, const std::vector
   if (s.mean1 && s.mean2) {
     const double difference = static_cast<double>(*s.mean2) - *s.mean1;
     if (s.sd && *s.sd > 0) {
-      const float r = stored(difference / *s.sd *
-                             std::sqrt(static_cast<double>(s.n1) * s.n2 / ((n - 1.0) * n)));
+      const float r =
+          stored(difference / *s.sd * std::sqrt(static_cast<double>(s.n1) * s.n2 / ((n - 1.0) * n)));
       s.r = r;
       const double rest = (1 - static_cast<double>(r) * r) / (n - 2.0);
       if (rest > 0) s.tR = stored(r / std::sqrt(rest));

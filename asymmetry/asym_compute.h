@@ -55,7 +55,7 @@ struct QualitativeStats {
   float rightPercent = 0, leftPercent = 0;
   float phiRight = 0, phiLeft = 0;  // the angles of the corrected frequencies
   float t = 0, f = 0, k2 = 0;
-  Value z;  // (b − c)/√(b + c); empty when b + c = 0
+  Value z;                              // (b − c)/√(b + c); empty when b + c = 0
   float cellPercent[4] = {0, 0, 0, 0};  // a, b, c, d per 100 individuals
   float anscombe = 0;
   // The screen's warning that the trait may not be fluctuating-asymmetric.

@@ -27,9 +27,8 @@ class Flasym {
   enum class InputWay { None, FourFieldTables, QualitativePairs, QuantitativePairs, BiserialPairs };
   enum class Paper { Printer, File };
 
-  // The program's entry: runs it from its menu until it ends or starts
-  // another program.
-  void StartAsymmetryModule();
+  // The program start and the restart: every value cleared, then the menu.
+  [[noreturn]] void StartAsymmetryModule();
   [[noreturn]] void RestartAsymmetryModule();
 
   // The menu with its three lit-item states, the titles and the help pages.
@@ -108,5 +107,9 @@ class Flasym {
   asym::FourField pairTable_;
   asym::BiserialStats biserial_;
 };
+
+// The program's entry: runs it from its menu until it ends or starts
+// another program.
+void RunFlasym(Machine& m);
 
 }  // namespace lum

@@ -1,5 +1,3 @@
 #include "flasym.h"
 
-int main() {
-  return lum::runOnTerminal("FLASYM", [](lum::Machine& m) { lum::Flasym(m).StartAsymmetryModule(); });
-}
+int main() { return lum::runOnTerminal("FLASYM", lum::RunFlasym); }

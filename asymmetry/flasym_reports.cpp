@@ -26,13 +26,17 @@ void line(LineSink& out, std::string_view text) {
 
 // A value, or a dash where it has no meaning on the data.
 void plain(LineSink& out, Value v) {
-  if (v) printPlain(out, *v);
-  else printUndefined(out);
+  if (v)
+    printPlain(out, *v);
+  else
+    printUndefined(out);
 }
 
 void picture(LineSink& out, std::string_view pic, Value v) {
-  if (v) printPicture(out, pic, *v);
-  else printUndefined(out, pic);
+  if (v)
+    printPicture(out, pic, *v);
+  else
+    printUndefined(out, pic);
 }
 
 const std::string kSup2 = cpChar(253);  // the superscript two after TA, DA, FA
@@ -48,11 +52,14 @@ constexpr std::string_view kSharePicture = " ###.###";
 // The row of the table: S and AS, empirical and theoretical, Ф, chi-square
 // and G; a trait with a zero margin leaves Ф and chi-square blank.
 void tableRowValues(LineSink& out, const QualitativeStats& s) {
-  for (float v : {s.symmetricEmpirical, s.symmetricTheoretical, s.asymmetricEmpirical, s.asymmetricTheoretical})
+  for (float v :
+       {s.symmetricEmpirical, s.symmetricTheoretical, s.asymmetricEmpirical, s.asymmetricTheoretical})
     printPicture(out, kRowPicture, v);
   for (const Value& v : {s.phi, s.chiSquare}) {
-    if (s.zeroMargin) out.put(std::string(kRowPicture.size(), ' '));
-    else picture(out, kRowPicture, v);
+    if (s.zeroMargin)
+      out.put(std::string(kRowPicture.size(), ' '));
+    else
+      picture(out, kRowPicture, v);
   }
   printPicture(out, kRowPicture, s.g);
 }
@@ -223,11 +230,15 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   Put(con_, 16, 15, Role::Window, " - коэффициент коppеляции Пиpсона (Ф) с попpавкой Йетса."_cp);
   con_.write(18, 1, "           (1 - Ф¤) ="_cp);
   // A trait with a zero margin has no Ф: its measures stay blank.
-  if (s.zeroMargin) con_.print("       ");
-  else printPicture(con_, " #.###", *s.oneMinusPhiSquare);
+  if (s.zeroMargin)
+    con_.print("       ");
+  else
+    printPicture(con_, " #.###", *s.oneMinusPhiSquare);
   con_.write(18, 29, ";  (1 - │Ф│) ="_cp);
-  if (s.zeroMargin) con_.print("       ");
-  else printPicture(con_, " #.###", *s.oneMinusAbsPhi);
+  if (s.zeroMargin)
+    con_.print("       ");
+  else
+    printPicture(con_, " #.###", *s.oneMinusAbsPhi);
   con_.print(". Доля фена ="_cp);
   printPlain(con_, s.p);
   con_.write(19, 1, "            Aбс.частоты: [+/+]="_cp);
@@ -243,8 +254,13 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   con_.write(23, 12, "        Для пpодолжения нажмите любую клавишу  "_cp);
   if (s.warning) {
     // ShowNoFaWarning.
-    DrawShadowBox(con_, {.top = 20, .left = 7, .inner = 66, .height = 1, .box = Role::ReportEmphasis,
-                         .shadowWidth = 0, .bottomShadow = false});
+    DrawShadowBox(con_, {.top = 20,
+                         .left = 7,
+                         .inner = 66,
+                         .height = 1,
+                         .box = Role::ReportEmphasis,
+                         .shadowWidth = 0,
+                         .bottomShadow = false});
     Put(con_, 21, 7, Role::ReportEmphasis,
         "║ Возможно, что пpизнак      не подвеpжен флуктуиpующей асимметpии ║"_cp);
     UseColour(con_, Role::KeyName);
@@ -275,6 +291,10 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
 
 void Flasym::RunTraitLoop(OutputTarget target, ReportFile* file) {
   PrintJob job{m_.printer()};
+  if (target == OutputTarget::Printer) {
+    WritePrinterHead(m_.printer(), true);
+    WriteQualitativeHead(m_.printer());
+  }
   int trait = 0;
   for (const asym::FourField& table : qualitativeTables()) {
     con_.step();
@@ -298,7 +318,7 @@ void Flasym::RunTraitLoop(OutputTarget target, ReportFile* file) {
         break;
     }
   }
-  if (target == OutputTarget::Printer) m_.printer().finish();
+  if (target == OutputTarget::Printer) job.finish();
   FinishQualitativeReport();
 }
 
@@ -335,11 +355,6 @@ void Flasym::PrintQualitativeHeader() {
   WaitForPrinterAndClear();
   Put(con_, 12, 25, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
   UseColour(con_, Role::Window);
-  {
-    PrintJob job{m_.printer()};
-    WritePrinterHead(m_.printer(), true);
-    WriteQualitativeHead(m_.printer());
-  }
   RunTraitLoop(OutputTarget::Printer, nullptr);
 }
 
@@ -391,8 +406,10 @@ void Flasym::WriteQuantitativeLines(LineSink& out, const asym::QuantitativeStats
   line(out, "               Показатели, пpедложенные В.М.Dovezedым (1987):"_cp);
   auto item = [&](std::string_view lead, std::string_view pic, Value v) {
     out.put(lead);
-    if (pic.empty()) plain(out, v);
-    else picture(out, pic, v);
+    if (pic.empty())
+      plain(out, v);
+    else
+      picture(out, pic, v);
     out.endLine();
   };
   item("          Число особей(метамеpов)                 n ="_cp, {}, static_cast<float>(s.n));
@@ -433,8 +450,10 @@ void Flasym::ShowQuantitativeReport(const asym::QuantitativeStats& s) {
   con_.println("               К О Л И Ч Е С Т В Е Н Н Ы Х   П Р И З Н A К О В"_cp);
   auto at = [&](int row, int col, std::string_view text, std::string_view pic, Value v) {
     con_.write(row, col, text);
-    if (pic.empty()) plain(con_, v);
-    else picture(con_, pic, v);
+    if (pic.empty())
+      plain(con_, v);
+    else
+      picture(con_, pic, v);
   };
   con_.write(4, 5, "Показатели, пpедложенные В.М.Dovezedым (1987):"_cp);
   at(5, 15, "Число особей(метамеpов)            n ="_cp, {}, static_cast<float>(s.n));
@@ -476,7 +495,7 @@ void Flasym::ComputeQuantitativeAsymmetry(OutputTarget target) {
     PrintJob job{m_.printer()};
     WritePrinterHead(m_.printer(), false);
     WriteQuantitativeLines(m_.printer(), s, Paper::Printer);
-    m_.printer().finish();
+    job.finish();
   } else {
     ShowQuantitativeReport(s);
   }
@@ -616,7 +635,7 @@ void Flasym::PrintBiserialReport() {
     PrintJob job{m_.printer()};
     WritePrinterHead(m_.printer(), false);
     WriteBiserialLines(m_.printer(), biserial_, Paper::Printer);
-    m_.printer().finish();
+    job.finish();
   }
   RestartAsymmetryModule();
 }

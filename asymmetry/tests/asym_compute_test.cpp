@@ -72,7 +72,7 @@ TEST(QualitativeStats, EqualSidesAndNoAsymmetricIndividual) {
   EXPECT_EQ(s.f, 0);
   EXPECT_EQ(s.phiRight, 0);
   EXPECT_EQ(s.da2, 0);
-  EXPECT_EQ(s.asymmetricDeviation, -1);  // 0 asymmetric against 10 expected
+  EXPECT_EQ(s.asymmetricDeviation, -1);                         // 0 asymmetric against 10 expected
   const QualitativeStats b = computeQualitative({3, 4, 4, 9});  // b = c
   EXPECT_EQ(b.t, 0);
   EXPECT_EQ(b.da2, 0);

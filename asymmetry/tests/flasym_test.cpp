@@ -12,9 +12,7 @@ namespace {
 
 using namespace lum::testing;
 
-Outcome runFlasym(Session& s) {
-  return s.run([](Machine& m) { Flasym(m).StartAsymmetryModule(); }, "FLASYM");
-}
+Outcome runFlasym(Session& s) { return s.run(RunFlasym, "FLASYM"); }
 
 const std::string kMenuItem1 = " 1 - Качественные пpизнаки        ";
 Outcome last;  // how the last run of a helper ended
@@ -69,24 +67,72 @@ TEST(Flasym, KeysLeadWhereTheScreensSay) {
       {"up from item 3", {Down, Down, Up, Enter}, Outcome::WaitingForKey, 6, 24, quantitative},
       {"3 with item 2 lit", {Down, ch('3')}, Outcome::WaitingForKey, 5, 25, biserial},
       {"1 with item 3 lit", {Down, Down, ch('1')}, Outcome::WaitingForKey, 5, 25, qualitative},
-      {"space and other keys stay", {Down, Space, ch('x'), Enter}, Outcome::WaitingForKey, 6, 24, quantitative},
+      {"space and other keys stay",
+       {Down, Space, ch('x'), Enter},
+       Outcome::WaitingForKey,
+       6,
+       24,
+       quantitative},
       {"esc starts lummenu", {Down, Down, Esc}, Outcome::Started},
       {"f7 ends", {F7}, Outcome::Ended},
       {"f7 on a title", {ch('2'), F7}, Outcome::Ended},
-      {"menu help", {F1}, Outcome::WaitingForKey, 2, 4, "                  Общая хаpактеpистика блока пpогpамм"},
-      {"menu help restarts in state one", {Down, F1, ch('x'), Enter}, Outcome::WaitingForKey, 5, 25, qualitative},
+      {"menu help",
+       {F1},
+       Outcome::WaitingForKey,
+       2,
+       4,
+       "                  Общая хаpактеpистика блока пpогpамм"},
+      {"menu help restarts in state one",
+       {Down, F1, ch('x'), Enter},
+       Outcome::WaitingForKey,
+       5,
+       25,
+       qualitative},
+      {"down does nothing on the menu help",
+       {F1, Down},
+       Outcome::WaitingForKey,
+       2,
+       4,
+       "                  Общая хаpактеpистика блока пpогpамм"},
       {"title esc restarts in state one", {ch('3'), Esc, Enter}, Outcome::WaitingForKey, 5, 25, qualitative},
       {"title ignores other keys", {ch('3'), ch('x'), Space, Down}, Outcome::WaitingForKey, 5, 25, biserial},
-      {"quantitative help", {ch('2'), F1}, Outcome::WaitingForKey, 2, 4,
+      {"quantitative help",
+       {ch('2'), F1},
+       Outcome::WaitingForKey,
+       2,
+       4,
        "     Рекомендуем пpочитать сначала книгу В.М.Dovezedа 'Aсимметpия животных'"},
-      {"quantitative help row 12", {ch('2'), F1}, Outcome::WaitingForKey, 12, 4, "а также величины (1-r¤) и (1-│r│)"},
-      {"quantitative help, a key: its title", {ch('2'), F1, ch('x')}, Outcome::WaitingForKey, 6, 24, quantitative},
-      {"the title's key strip after help", {ch('2'), F1, ch('x')}, Outcome::WaitingForKey, 23, 5, "F1 ПОМОЩЬ"},
-      {"biserial help", {ch('3'), F1}, Outcome::WaitingForKey, 4, 4,
+      {"quantitative help row 12",
+       {ch('2'), F1},
+       Outcome::WaitingForKey,
+       12,
+       4,
+       "а также величины (1-r¤) и (1-│r│)"},
+      {"quantitative help, a key: its title",
+       {ch('2'), F1, ch('x')},
+       Outcome::WaitingForKey,
+       6,
+       24,
+       quantitative},
+      {"the title's key strip after help",
+       {ch('2'), F1, ch('x')},
+       Outcome::WaitingForKey,
+       23,
+       5,
+       "F1 ПОМОЩЬ"},
+      {"biserial help",
+       {ch('3'), F1},
+       Outcome::WaitingForKey,
+       4,
+       4,
        " БИСЕРИAЛЬНЫЙ AНAЛИЗ. Оценивается точечный бисеpиальный коэфф.коppеляции."},
       {"qualitative help row 21", {Enter, F1}, Outcome::WaitingForKey, 21, 4, "(1-│Ф│) и (1-Ф¤) также"},
-      {"qualitative decline keeps the menu", {Enter, Enter, ch('n'), ch('N'), ch('n')}, Outcome::WaitingForKey, 10,
-       24, "     Выход в главное меню - [Esc]"},
+      {"qualitative decline keeps the menu",
+       {Enter, Enter, ch('n'), ch('N'), ch('n')},
+       Outcome::WaitingForKey,
+       10,
+       24,
+       "     Выход в главное меню - [Esc]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,7 +170,8 @@ TEST(Flasym, FourFieldFileReport) {
   const Outcome o = runFlasym(s);
   ASSERT_EQ(o.kind, Outcome::Started);
   EXPECT_EQ(o.program, "lummenu.ovx");
-  expectLinesEqual(reportLines(s.dir() / "r.txt"), goldenLines("asymmetry/tests/golden/flasym_fourfield_report.txt"));
+  expectLinesEqual(reportLines(s.dir() / "r.txt"),
+                   goldenLines("asymmetry/tests/golden/flasym_fourfield_report.txt"));
 }
 
 // A report key pressed while the file report runs leaves it after its first
@@ -143,7 +190,8 @@ TEST(Flasym, SecondFileReportOfThePassIsAppended) {
   const std::vector<std::string> golden = goldenLines("asymmetry/tests/golden/flasym_fourfield_report.txt");
   // The head and the first trait's block, which ends with its rule of "═"
   // and an empty line.
-  auto rule = std::find_if(golden.begin(), golden.end(), [](const std::string& l) { return l.starts_with("═"); });
+  auto rule =
+      std::find_if(golden.begin(), golden.end(), [](const std::string& l) { return l.starts_with("═"); });
   ASSERT_NE(rule, golden.end());
   const std::vector<std::string> firstTrait(golden.begin(), rule + 2);
   bool found = false;
@@ -165,7 +213,8 @@ TEST(Flasym, SecondFileReportOfThePassIsAppended) {
 }
 
 TEST(Flasym, QuantitativeFileAndPrinterReports) {
-  const std::vector<std::string> golden = goldenLines("asymmetry/tests/golden/flasym_quantitative_report.txt");
+  const std::vector<std::string> golden =
+      goldenLines("asymmetry/tests/golden/flasym_quantitative_report.txt");
   {
     Session s;
     typePairs(s, '2', kQuantitative);
@@ -181,7 +230,8 @@ TEST(Flasym, QuantitativeFileAndPrinterReports) {
   runFlasym(s);
   std::vector<std::string> expected(golden.begin() + 1, golden.end());
   for (std::string& l : expected)
-    if (const auto at = l.find("FA ¤="); at != std::string::npos) l.insert(at + std::string("FA ¤=").size(), " ");
+    if (const auto at = l.find("FA ¤="); at != std::string::npos)
+      l.insert(at + std::string("FA ¤=").size(), " ");
   expectLinesEqual(s.printedLines(), expected);
 }
 
@@ -190,7 +240,8 @@ TEST(Flasym, BiserialFileReport) {
   typePairs(s, '3', kBiserial);
   s.keys({F4, ch('y')}).line("b.txt");
   runFlasym(s);
-  expectLinesEqual(reportLines(s.dir() / "b.txt"), goldenLines("asymmetry/tests/golden/flasym_biserial_report.txt"));
+  expectLinesEqual(reportLines(s.dir() / "b.txt"),
+                   goldenLines("asymmetry/tests/golden/flasym_biserial_report.txt"));
   // The printer's title has one blank more.
   Session p;
   typePairs(p, '3', kBiserial);
@@ -308,6 +359,15 @@ TEST(Flasym, UndefinedValuesAreDashes) {
   EXPECT_EQ(lines[12], "        ВСТРЕЧAЕМОСТЬ: P% =  25 ;  Cp.аpифм. =  3 ё - ");
   EXPECT_EQ(lines[13], "                                                Cv% =  - ");
   EXPECT_EQ(lines[17], "                                     t_st =  - ");
+  // No asymmetric individual: Z and the shares of the components.
+  Session f;
+  typeFourField(f, {"10,0,0,10"});
+  f.keys({F4, ch('y')}).line("f.txt");
+  runFlasym(f);
+  const auto block = reportLines(f.dir() / "f.txt");
+  for (const std::string line : {"                   Z =  - . Различия между зависимыми долями",
+                                 "               Доля напpавленной асимметpии, %  =         -"})
+    EXPECT_NE(std::find(block.begin(), block.end(), line), block.end()) << line;
   Session q;
   typePairs(q, '2', {"1,1", "2,2", "3,3", "4,4"});
   q.keys({F5});
@@ -409,7 +469,8 @@ TEST(Flasym, ReportFileNameAskedAgain) {
   typePairs(t, '2', kQuantitative);
   t.keys({F4, ch('y')}).line("missing/q.txt").line("q.txt");
   runFlasym(t);
-  expectLinesEqual(reportLines(t.dir() / "q.txt"), goldenLines("asymmetry/tests/golden/flasym_quantitative_report.txt"));
+  expectLinesEqual(reportLines(t.dir() / "q.txt"),
+                   goldenLines("asymmetry/tests/golden/flasym_quantitative_report.txt"));
 }
 
 }  // namespace

@@ -92,5 +92,19 @@ TEST(PrintList, ATraitLineOfAFrequencyReport) {
             std::string(12, ' ') + " 3 " + std::string(13, ' ') + "     12.50   " + "     33.33   \n");
 }
 
+// A value without meaning on the data: a dash at the picture's last digit
+// place, or " - " without a picture.
+TEST(PrintUndefined, DashInTheField) {
+  const struct {
+    const char* picture;
+    const char* shown;
+  } cases[] = {{"", " - "}, {"###.##", "     -"}, {"  ###.### ", "        - "}, {" #.###", "     -"}};
+  for (const auto& c : cases) {
+    StringSink out;
+    printUndefined(out, c.picture);
+    EXPECT_EQ(out.text, c.shown) << c.picture;
+  }
+}
+
 }  // namespace
 }  // namespace lum
