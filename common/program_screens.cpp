@@ -174,6 +174,12 @@ int ReportPager::nextLine() {
   return count_;
 }
 
+void ReportPager::lineWritten() {
+  if (++count_ < linesPerPage_) return;
+  count_ = 0;
+  PageMore(con_, pause_);
+}
+
 // --- The exit.
 
 void ExitToDos(Machine& m) {

@@ -128,6 +128,9 @@ class ReportPager {
   // the line's number on its page (1 to linesPerPage).
   int nextLine();
   // The lines of the current page so far.
+  // Counts a line already written: the line that fills the page brings the
+  // pause at once, whether or not a line follows (test's screen reports).
+  void lineWritten();
   int count() const { return count_; }
   void reset() { count_ = 0; }
 

@@ -83,4 +83,9 @@ void ReturnToMainMenu(Machine& m) {
   m.startProgram("lummenu.ovx");
 }
 
+void ReturnToMainMenu(Machine& m, double toneTicks) {
+  m.speaker().tone(100, toneTicks);
+  m.startProgram("lummenu.ovx");
+}
+
 }  // namespace lum

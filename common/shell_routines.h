@@ -65,5 +65,8 @@ void PlayJingle(Machine& m);
 
 // Clears the screen (in the current colour) and starts the main menu program.
 [[noreturn]] void ReturnToMainMenu(Machine& m);
+// test's form: a tone of 100 Hz for `toneTicks` clock ticks in place of the
+// clear, then the main menu program.
+[[noreturn]] void ReturnToMainMenu(Machine& m, double toneTicks);
 
 }  // namespace lum

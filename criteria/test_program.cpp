@@ -37,10 +37,7 @@ void TestProgram::resetData() {
 
 void TestProgram::ExitToDos() { lum::ExitToDos(m_); }
 
-void TestProgram::ReturnToMainMenu() {
-  m_.speaker().tone(100, 1);
-  m_.startProgram("lummenu.ovx");
-}
+void TestProgram::ReturnToMainMenu() { lum::ReturnToMainMenu(m_, 1); }
 
 // --- The title screen and its help page.
 

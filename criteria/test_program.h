@@ -113,8 +113,7 @@ class TestProgram {
   [[noreturn]] void endPairGFile();
 
   // The screen reports' pause after a full page.
-  struct Pause;
-  void pauseIfFull(int& count, const Pause& pause);
+  ReportPager pager(int limit, std::string_view pause, std::string_view continuation, bool emptyLine);
   void waitForKey(Role role, std::string_view text);
 
   Machine& m_;

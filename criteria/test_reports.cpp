@@ -129,20 +129,14 @@ void TestProgram::askOutputFile(ReportFile& file) {
 
 // --- Screen reports: pauses and key waits.
 
-struct TestProgram::Pause {
-  int limit;                       // rows on a page
-  std::string_view text;           // the pause line
-  std::string_view continuation;   // the first line of the next page
-  bool emptyLine;                  // an empty line after it
-};
-
-void TestProgram::pauseIfFull(int& count, const Pause& pause) {
-  if (++count < pause.limit) return;
-  count = 0;
-  PageMore(con_, PagePause{pause.text, Role::Dialog, [this, &pause] {
-                             con_.println(pause.continuation);
-                             if (pause.emptyLine) con_.newline();
-                           }});
+// The pause of a screen report: after `limit` rows the pause line, a key,
+// a cleared screen and the continuation line (with an empty line).
+ReportPager TestProgram::pager(int limit, std::string_view pause, std::string_view continuation,
+                               bool emptyLine) {
+  return ReportPager(con_, limit, PagePause{pause, Role::Dialog, [this, continuation, emptyLine] {
+                                              con_.println(continuation);
+                                              if (emptyLine) con_.newline();
+                                            }});
 }
 
 void TestProgram::waitForKey(Role role, std::string_view text) {
@@ -296,8 +290,7 @@ void TestProgram::SelectMultipleGScreen() {
 }
 
 void TestProgram::ShowMultipleGReport() {
-  static const Pause pause{18, "                     < M O R E >", "                       П p о д о л ж е н и е"_cp,
-                           true};
+  ReportPager page = pager(18, "                     < M O R E >", "                       П p о д о л ж е н и е"_cp, true);
   UseColour(con_, Role::Dialog);
   con_.cls();
   for (int t = 1; t <= data_.traits; ++t) {
@@ -311,10 +304,10 @@ void TestProgram::ShowMultipleGReport() {
     con_.print("     ВЫБОРКA"_cp);
     nextZone(con_);
     con_.println("       Gs");
-    int count = 0;
+    page.reset();
     for (int s = 1; s <= data_.samples; ++s) {
       multipleGSampleRow(con_, 7, s, g.gs[static_cast<std::size_t>(s)]);
-      pauseIfFull(count, pause);
+      page.lineWritten();
     }
     con_.println("       --------------------------------------------");
     multipleGSummary(con_, 7, g, data_.samples);
@@ -385,11 +378,11 @@ void TestProgram::WriteChiSquareTrait(ReportFile& file) {
 }
 
 void TestProgram::ShowChiSquareReport() {
-  static const Pause pause{19, "                < M O R E >", "              П p о д о л ж е н и е"_cp, true};
+  ReportPager page = pager(19, "                < M O R E >", "              П p о д о л ж е н и е"_cp, true);
   UseColour(con_, Role::Dialog);
   con_.cls();
   proportions_ = SampleTraitMatrix(data_.samples, data_.traits);
-  int count = 0;
+  page.reset();
   con_.println("         МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ"_cp);
   con_.println("         ----------------------------------------------");
   con_.print("                ПРИЗНAК"_cp);
@@ -404,7 +397,7 @@ void TestProgram::ShowChiSquareReport() {
     con_.print("d.f. =");
     printPlainInteger(con_, c.samples - 1);
     con_.newline();
-    pauseIfFull(count, pause);
+    page.lineWritten();
   }
   con_.println("         ----------------------------------------------");
   waitForKey(Role::ReportPrompt, "               Нажмите любую клавишу"_cp);
@@ -475,12 +468,11 @@ void TestProgram::PrintPairGHeader() {
 void TestProgram::WritePairGHeader(ReportFile& file) {
   WritePairGLines(file, Paper::File);
   file.close();
-  m_.speaker().tone(100, 2);
-  m_.startProgram("lummenu.ovx");
+  lum::ReturnToMainMenu(m_, 2);
 }
 
 void TestProgram::ShowPairGReport() {
-  static const Pause pause{19, "                   < M O R E >", "                 П p о д о л ж е н и е"_cp, true};
+  ReportPager page = pager(19, "                   < M O R E >", "                 П p о д о л ж е н и е"_cp, true);
   UseColour(con_, Role::Dialog);
   con_.cls();
   for (const auto& [i, j] : pairOrder(data_.samples)) {
@@ -492,7 +484,7 @@ void TestProgram::ShowPairGReport() {
     con_.print("                    ПРИЗНAК"_cp);
     nextZone(con_);
     con_.println("  G-КРИТЕРИЙ"_cp);
-    int count = 0;
+    page.reset();
     double sum = 0;
     for (int t = 1; t <= data_.traits; ++t) {
       const float g = criteria::PairG(data_, i, j, t);
@@ -502,7 +494,7 @@ void TestProgram::ShowPairGReport() {
       nextZone(con_);
       printPicture(con_, "  ###.####   ", g);
       con_.newline();
-      pauseIfFull(count, pause);
+      page.lineWritten();
     }
     con_.println("              Число степеней свободы = 1"_cp);
     con_.print("              Cуммаpный G =     "_cp);
@@ -586,7 +578,7 @@ void TestProgram::WriteFisherHeader(ReportFile& file) {
 }
 
 void TestProgram::ShowFisherReport() {
-  static const Pause pause{20, "                   < M O R E >", "              П p о д о л ж е н и е"_cp, false};
+  ReportPager page = pager(20, "                   < M O R E >", "              П p о д о л ж е н и е"_cp, false);
   const std::string_view rule = "      --------------------------------------------------------------";
   UseColour(con_, Role::Dialog);
   con_.cls();
@@ -604,10 +596,10 @@ void TestProgram::ShowFisherReport() {
     nextZone(con_);
     con_.println("K2(d.f.)");
     con_.newline();
-    int count = 0;
+    page.reset();
     for (int t = 1; t <= data_.traits; ++t) {
       fisherRow(con_, 11, t, criteria::ComputeFisherTrait(data_, i, j, t), 4);
-      pauseIfFull(count, pause);
+      page.lineWritten();
     }
     con_.println("      Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);
     con_.println(rule);
