@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "anova.h"
+
+int main() {
+  return lum::runOnTerminal("ANOVA", [](lum::Machine& m) { lum::Anova(m).StartProgram(); });
+}

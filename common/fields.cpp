@@ -196,14 +196,14 @@ std::string TypeText(Console& con, const PromptField& f) {
 std::int16_t TypeCount(Console& con, const PromptField& f) {
   locateField(con, f);
   return askUntil<std::int16_t>(
-      con, [](const std::string& t) { return countOf(t, EmptyLine::AskAgain); }, f.check, messageColumn(f),
+      con, [&f](const std::string& t) { return countOf(t, f.empty); }, f.check, messageColumn(f),
       colourOf(f.promptRole));
 }
 
 float TypeReal(Console& con, const PromptField& f) {
   locateField(con, f);
   return askUntil<float>(
-      con, [](const std::string& t) { return realOf(t, EmptyLine::AskAgain); }, f.check, messageColumn(f),
+      con, [&f](const std::string& t) { return realOf(t, f.empty); }, f.check, messageColumn(f),
       colourOf(f.promptRole));
 }
 

@@ -62,6 +62,7 @@ struct PromptField {
   // the field covers its first columns (test's trait count).
   bool fieldFirst = false;
   FieldCheck check{};  // none: every number is taken
+  EmptyLine empty = EmptyLine::AskAgain;  // an empty line for a number
 };
 // The prompt, then the field's blanks (or the other way round).
 void DrawPromptField(Console& con, const PromptField& f);

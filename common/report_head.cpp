@@ -22,9 +22,9 @@ std::string zonedLine(std::string_view date, std::string_view banner, int gap, s
 
 }  // namespace
 
-std::string printerRuleLine(std::string_view date, std::string_view time) {
+std::string printerRuleLine(std::string_view date, std::string_view time, int dashes) {
   std::string line(date);
-  line.append(55, '-');
+  line.append(static_cast<std::size_t>(dashes), '-');
   line += time;
   return line;
 }

@@ -27,7 +27,7 @@ inline constexpr std::string_view kHeadBannerC = "                    ПAKET  П
 std::vector<std::string> reportHeadLines(HeadForm form, std::string_view date, std::string_view time);
 
 // The dated rule under the banner of form C and of the printer heads: the
-// date, 55 "-", the time.
-std::string printerRuleLine(std::string_view date, std::string_view time);
+// date, `dashes` "-" (55 but in a few printer heads), the time.
+std::string printerRuleLine(std::string_view date, std::string_view time, int dashes = 55);
 
 }  // namespace lum

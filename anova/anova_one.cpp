@@ -1,0 +1,176 @@
+// ANOVA(I): the data dialog, the printed table of phene frequencies, the
+// analysis question, the output bar and the three reports of the analysis
+// of every trait.
+#include "anova.h"
+#include "anova_reports.h"
+#include "common/print.h"
+#include "common/program_screens.h"
+#include "common/shell_routines.h"
+#include "platform/cp866.h"
+
+namespace lum {
+
+void Anova::AskSampleAndTraitCounts() {
+  CountsDialogForm form = TwoFileCountsDialog();
+  form.names[1].width = 26;
+  // The help key keeps the title's qualitative page, the arrows the menu's
+  // states.
+  form.disableCursorKeys = false;
+  form.disableHelpKey = false;
+  lum::AskSampleAndTraitCounts(con_, files_, form);
+  if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(   )"_cp)) PrintFrequencyTable();
+  SkipFrequencyTable();
+}
+
+void Anova::readData() { tables_ = ReadFrequencyFiles(files_); }
+
+void Anova::SkipFrequencyTable() {
+  lum::SkipFrequencyTable(con_, files_);
+  readData();
+  ChooseAnovaOneOutput();
+}
+
+void Anova::PrintFrequencyTable() {
+  WaitForPrinter(con_);
+  con_.newline();
+  con_.colour(7, 0);
+  readData();
+  Printer& printer = m_.printer();
+  PrintJob job(printer);
+  anova::PrintFrequencyTableHead(printer, m_.clock().date(), m_.clock().time(), files_);
+  PrintFrequencyTableBody(printer, anova::AnovaFrequencyTable(), tables_.counts, tables_.sides);
+  job.finish();
+  con_.newline();
+  // The analysis question.
+  con_.colour(1, 7);
+  con_.cls();
+  DrawScreenFrame(con_, 22);
+  con_.write(8, 14, "      ┌─────────────────────────────────────┐ "_cp);
+  con_.write(9, 14, "      │ Пpоводить диспеpсионный анализ?(   )│ "_cp);
+  con_.write(10, 14, "      └─────────────────────────────────────┘"_cp);
+  Put(con_, 9, 54, 0, 3, "Y/N");
+  con_.colour(0, 7);
+  if (AskYesNo(con_, LowerCaseAnswers())) ResetOutputChoice();
+  ShowBlockMenu();
+}
+
+void Anova::ResetOutputChoice() {
+  con_.colour(0, 7);
+  con_.cls();
+  ChooseAnovaOneOutput();
+}
+
+void Anova::drawOutputBar() {
+  con_.cls();
+  OutputBarForm bar;
+  bar.label = "   Ваpианты вывода инфоpмации :"_cp;
+  bar.clearRow23 = false;
+  DrawOutputChoiceBar(con_, bar);
+}
+
+void Anova::readOutputKeys(Target escape) {
+  ReadKeyChoices(con_, {{{kEscKey}, std::move(escape)}}, {kEnterKey});
+}
+
+void Anova::ChooseAnovaOneOutput() {
+  drawOutputBar();
+  con_.arm(Slot::F7, [this] { ExitToDos(); });
+  con_.arm(Slot::F5, [this] { ShowQualitativeScreenReport(); });
+  con_.arm(Slot::F6, [this] { PrintQualitativeReport(); });
+  con_.arm(Slot::F4, [this] { WriteQualitativeFileReport(); });
+  con_.disable(Slot::F1);
+  WaitForFunctionKey();
+}
+
+void Anova::WaitForFunctionKey() { readOutputKeys([this] { ShowBlockMenu(); }); }
+
+// --- The reports.
+
+void Anova::ShowQualitativeScreenReport() {
+  for (int t = 1; t <= files_.traits; ++t) {
+    const anova::QualitativeTrait r = anova::analyzeTrait(tables_.counts, tables_.sides, t);
+    con_.colour(1, 3);
+    con_.cls();
+    con_.newline();
+    con_.println("        Однофактоpный диспеpсионный анализ (качественные пpизнаки)"_cp);
+    con_.newline();
+    con_.println("  ╔═══════════════╗"_cp);
+    con_.print("  ║ Пpизнак "_cp);
+    con_.colour(12, 7);
+    printPlainInteger(con_, t);
+    Put(con_, 5, 16, 1, 3, "   ║"_cp);
+    con_.newline();
+    con_.println("  ╠═══════════════╬══════════════════════════════════════════════════════════╗"_cp);
+    con_.print("  ║  Источник     ║ Cумма квадp.      d.f.       Cpедний        F-кpитеpий"_cp);
+    con_.write(7, 78, "║"_cp);
+    con_.newline();
+    con_.println("  ║  изменчивости ║                              квадpат                     ║"_cp);
+    con_.println("  ╠═══════════════╬══════════════════════════════════════════════════════════╣"_cp);
+    // A row: the label, the sum of squares after it, the degrees of freedom
+    // at column 38, the mean square at 48 and F at 64 where they have a
+    // value.
+    auto row = [this](int at, std::string_view label, float ss, float df, std::optional<float> ms,
+                      std::optional<float> f) {
+      con_.write(at, 1, label);
+      printPlain(con_, ss);
+      con_.locate(at, 38);
+      printPlain(con_, df);
+      if (ms) {
+        con_.locate(at, 48);
+        printPlain(con_, *ms);
+      }
+      if (f) {
+        con_.locate(at, 64);
+        printPlain(con_, *f);
+      }
+      con_.write(at, 78, "║"_cp);
+    };
+    constexpr std::string_view empty = "  ║               ║                                                          ║"_cp;
+    row(10, "  ║  Межгpупповая ║  "_cp, r.ssBetween, r.dfBetween, r.msBetween, r.f);
+    con_.write(11, 1, empty);
+    row(12, "  ║Внутpигpупповая║  "_cp, r.ssWithin, r.dfWithin, r.msWithin, std::nullopt);
+    con_.write(13, 1, empty);
+    row(14, "  ║   Общая       ║  "_cp, r.ssTotal, r.dfTotal, r.msTotal, std::nullopt);
+    con_.writeLine(15, 1, "  ╚═══════════════╩══════════════════════════════════════════════════════════╝"_cp);
+    con_.println("                             Нажмите любую клавишу"_cp);
+    con_.waitAnyKey();
+  }
+  ShowBlockMenu();
+}
+
+void Anova::WriteQualitativeFileReport() {
+  ReportFile file;
+  OutputFileForm form;
+  form.head = HeadForm::B;
+  form.no = [this] { ResetOutputChoice(); };
+  lum::AskOutputFile(m_, file, form);
+  anova::WriteQualitativeFileTitle(file);
+  for (int t = 1; t <= files_.traits; ++t) {
+    const anova::QualitativeTrait r = anova::analyzeTrait(tables_.counts, tables_.sides, t);
+    con_.colour(1, 3);
+    con_.cls();
+    anova::WriteQualitativeFileBlock(file, r);
+  }
+  file.close();
+  ShowBlockMenu();
+}
+
+void Anova::PrintQualitativeReport() {
+  con_.cls();
+  WaitForPrinter(con_);
+  con_.cls();
+  Put(con_, 1, 1, 16, 3, " Подождите пожалуйста!"_cp);
+  Printer& printer = m_.printer();
+  PrintJob job(printer);
+  anova::PrintQualitativeHead(printer, m_.clock().date(), m_.clock().time(), files_);
+  for (int t = 1; t <= files_.traits; ++t) {
+    // A step boundary, so that the report keys are served while it prints.
+    con_.step();
+    anova::PrintQualitativeBlock(printer, anova::analyzeTrait(tables_.counts, tables_.sides, t));
+  }
+  job.finish();
+  con_.cls();
+  ShowBlockMenu();
+}
+
+}  // namespace lum

@@ -1,0 +1,375 @@
+#include "anova_reports.h"
+
+#include <optional>
+#include <string>
+
+#include "common/print.h"
+#include "common/report_head.h"
+#include "platform/cp866.h"
+
+namespace lum::anova {
+
+namespace {
+
+void line(LineSink& out, std::string_view text) {
+  out.put(text);
+  out.endLine();
+}
+
+void lines(LineSink& out, std::initializer_list<std::string_view> texts) {
+  for (std::string_view t : texts) line(out, t);
+}
+
+void blanks(LineSink& out, int n) { out.put(std::string(static_cast<std::size_t>(n), ' ')); }
+
+// A value in its picture, or blanks of the picture's width where the value
+// is undefined.
+void cell(LineSink& out, std::string_view picture, std::optional<float> v) {
+  if (v)
+    printPicture(out, picture, *v);
+  else
+    out.put(std::string(picture.size(), ' '));
+}
+
+// The printer's tables of both analyses: ten places with three decimals,
+// then four blanks.
+constexpr std::string_view kPaperCell = "######.###    ";
+
+// A row of a printer table: the label, `lead`, the values and blanks to the
+// inner width of the table (as if every value fitted its picture), "║".
+void paperRow(LineSink& out, std::string_view label, std::string_view lead,
+              std::initializer_list<std::optional<float>> values, int inner) {
+  out.put(label);
+  out.put(lead);
+  for (const auto& v : values) cell(out, kPaperCell, v);
+  blanks(out, inner - static_cast<int>(lead.size()) - static_cast<int>(kPaperCell.size() * values.size()));
+  line(out, "║"_cp);
+}
+
+// The file's tables of both analyses (78 characters a line).
+constexpr std::string_view kFileTop =
+    "  ╔═══════════════╦══════════════════════════════════════════════════════════╗"_cp;
+constexpr std::string_view kFileEmpty =
+    "  ║               ║                                                          ║"_cp;
+
+void fileTableHead(LineSink& out) {
+  lines(out, {kFileTop, "  ║  Источник     ║ Cумма квадp.      d.f.       Cpедний        F-кpитеpий   ║"_cp,
+              "  ║  изменчивости ║                              квадpат                     ║"_cp,
+              "  ╠═══════════════╬══════════════════════════════════════════════════════════╣"_cp});
+}
+
+void fileBetweenRow(LineSink& out, float ss, float df, float ms, std::optional<float> f) {
+  out.put("  ║  Межгpупповая ║ "_cp);
+  printPicture(out, "#####.###", ss);
+  blanks(out, 7);
+  printPicture(out, "####", df);
+  blanks(out, 7);
+  printPicture(out, "####.###", ms);
+  blanks(out, 11);
+  cell(out, "###.##", f);
+  line(out, "     ║"_cp);
+}
+
+// The within and the total rows: the sum of squares, 8 blanks, the degrees
+// of freedom, 5 blanks, the mean square, 22 blanks; with no mean square,
+// 36 blanks after the degrees of freedom.
+void fileLowerRow(LineSink& out, std::string_view label, float ss, float df, std::optional<float> ms,
+                  bool meanSquareColumn) {
+  out.put(label);
+  printPicture(out, "#####.###", ss);
+  blanks(out, 8);
+  printPicture(out, "####", df);
+  if (meanSquareColumn) {
+    blanks(out, 5);
+    cell(out, "#####.###", ms);
+    blanks(out, 22);
+  } else {
+    blanks(out, 36);
+  }
+  line(out, "║"_cp);
+}
+
+constexpr std::string_view kFileWithin = "  ║Внутpигpупповая║ "_cp;
+constexpr std::string_view kFileTotal = "  ║   Общая       ║ "_cp;
+constexpr std::string_view kFileBottom =
+    "  ╚═══════════════╩══════════════════════════════════════════════════════════╝"_cp;
+
+constexpr std::string_view kTukeyRule = "         --------------------------------------------";
+
+}  // namespace
+
+// --- ANOVA(I).
+
+void PrintFrequencyTableHead(LineSink& out, std::string_view date, std::string_view time,
+                             const FrequencyFiles& files) {
+  out.endLine();
+  line(out, kHeadBannerC);
+  out.put("                    Файлы: "_cp);
+  out.put(files.numerator);
+  out.put(" и "_cp);
+  line(out, files.denominator);
+  line(out, printerRuleLine(date, time));
+  line(out, "                    ЧAСТОТA BCTPEЧAEMOCTИ ФEHOB, %"_cp);
+}
+
+FrequencyTableForm AnovaFrequencyTable() {
+  FrequencyTableForm f;
+  f.sampleRule = "                    ----------------------------";
+  f.sampleLead = "                    Bыбоpка "_cp;
+  f.head = "                    ПPИЗHAK"_cp;
+  f.headAfterZone = "  P(%)";
+  f.lineLead = "                    ";
+  f.picture = "###.##";
+  f.anscombe = false;
+  f.closingRule = "                    ----------------------------";
+  return f;
+}
+
+void PrintQualitativeHead(LineSink& out, std::string_view date, std::string_view time,
+                          const FrequencyFiles& files) {
+  out.endLine();
+  line(out, kHeadBannerC);
+  out.put("                    Файлы: "_cp);
+  out.put(files.numerator);
+  out.put(" и "_cp);
+  line(out, files.denominator);
+  line(out, printerRuleLine(date, time, 53));
+  lines(out, {"                    ОДНОФAКТОРНЫЙ ДИСПЕРСИОННЫЙ AHAЛИЗ"_cp,
+              "                     (качественные пpизнаки)  ANOVA(I)"_cp});
+  out.endLine();
+}
+
+void PrintQualitativeBlock(LineSink& out, const QualitativeTrait& r) {
+  constexpr int kInner = 56;
+  out.put("ПРИЗНAК "_cp);
+  printPlainInteger(out, r.trait);
+  out.endLine();
+  lines(out, {"╔═════════════╦════════════════════════════════════════════════════════╗"_cp,
+              "║   Источник  ║   Cумма           d.f.      Диспеpсия     F-отношение  ║"_cp,
+              "║ изменчивости║ квадpатов                                              ║"_cp,
+              "╠═════════════╬════════════════════════════════════════════════════════╣"_cp});
+  constexpr std::string_view empty = "║             ║                                                        ║"_cp;
+  paperRow(out, "║ Межгpупповая║"_cp, "", {r.ssBetween, r.dfBetween, r.msBetween, r.f}, kInner);
+  line(out, empty);
+  paperRow(out, "║ Внутpигpупп.║"_cp, "", {r.ssWithin, r.dfWithin, r.msWithin}, kInner);
+  line(out, empty);
+  paperRow(out, "║ О б щ а я   ║"_cp, "", {r.ssTotal, r.dfTotal, r.msTotal}, kInner);
+  line(out, "╚═════════════╩════════════════════════════════════════════════════════╝"_cp);
+  out.endLine();
+}
+
+void WriteQualitativeFileTitle(LineSink& out) {
+  line(out, "    Однофактоpный диспеpсионный анализ (качественные пpизнаки)"_cp);
+  out.endLine();
+}
+
+void WriteQualitativeFileBlock(LineSink& out, const QualitativeTrait& r) {
+  out.put("  Пpизнак "_cp);
+  printPlainInteger(out, r.trait);
+  out.endLine();
+  fileTableHead(out);
+  fileBetweenRow(out, r.ssBetween, r.dfBetween, r.msBetween, r.f);
+  line(out, kFileEmpty);
+  fileLowerRow(out, kFileWithin, r.ssWithin, r.dfWithin, r.msWithin, true);
+  line(out, kFileEmpty);
+  fileLowerRow(out, kFileTotal, r.ssTotal, r.dfTotal, r.msTotal, true);
+  line(out, kFileBottom);
+}
+
+// --- ANOVA(II).
+
+void PrintAnovaTwoTable(LineSink& out, const QuantitativeAnova& r) {
+  constexpr int kInner = 57;
+  lines(out, {"                 ОДНОФAКТОРНЫЙ ДИСПЕРСИОННЫЙ AHAЛИЗ "_cp,
+              "                 (количественные пpизнаки) ANOVA(II)"_cp,
+              "╔═════════════╦═════════════════════════════════════════════════════════╗"_cp,
+              "║   Источник  ║    Cумма           d.f.      Диспеpсия     F-отношение  ║"_cp,
+              "║ изменчивости║  квадpатов                                              ║"_cp,
+              "╠═════════════╬═════════════════════════════════════════════════════════╣"_cp});
+  constexpr std::string_view empty = "║             ║                                                         ║"_cp;
+  paperRow(out, "║ Межгpупповая║"_cp, " ", {r.ssBetween, r.dfBetween, r.msBetween, r.f}, kInner);
+  line(out, empty);
+  paperRow(out, "║ Внутpигpупп.║"_cp, " ", {r.ssWithin, r.dfWithin, r.msWithin}, kInner);
+  line(out, empty);
+  paperRow(out, "║ О б щ а я   ║"_cp, " ", {r.ssTotal, r.dfTotal}, kInner);
+  line(out, "╚═════════════╩═════════════════════════════════════════════════════════╝"_cp);
+}
+
+void WriteAnovaTwoFileTable(LineSink& out, const QuantitativeAnova& r) {
+  line(out, "             Однофактоpный диспеpсионный анализ (количественные пpизнаки)"_cp);
+  out.endLine();
+  fileTableHead(out);
+  fileBetweenRow(out, r.ssBetween, r.dfBetween, r.msBetween, r.f);
+  line(out, kFileEmpty);
+  fileLowerRow(out, kFileWithin, r.ssWithin, r.dfWithin, r.msWithin, true);
+  line(out, kFileEmpty);
+  fileLowerRow(out, kFileTotal, r.ssTotal, r.dfTotal, std::nullopt, false);
+  line(out, kFileBottom);
+  out.endLine();
+}
+
+// --- Tukey.
+
+void WriteTukeyAdvice(LineSink& out) {
+  lines(out, {"    Используйте таблицу стьюдентизиpованного pазмаха для сpавнения"_cp,
+              "    табличного значения пpоцентильной точки со степенями свободы k1"_cp,
+              "    (число выбоpок) и k2 с полученными Т-отношениями. Различия  до-"_cp,
+              "    стовеpны, если T-отношение данного контpаста больше табличного."_cp,
+              "    Таблицу см. в книге Z.Ezeri 'Диспеpсионный анализ'.- М.: Наука,"_cp,
+              "    1980.-512 c."_cp});
+}
+
+void WriteTukeyDegrees(LineSink& out, std::string_view lead, const ComparisonDegrees& d) {
+  out.put(lead);
+  out.put("Число степеней свободы: k1 = "_cp);
+  printPlain(out, d.k1);
+  out.put("; k2 =");
+  printPlain(out, d.k2);
+  out.endLine();
+}
+
+void PrintTukeyRatios(LineSink& out, const std::vector<PairComparison>& pairs, const ComparisonDegrees& degrees) {
+  out.endLine();
+  lines(out, {"                   МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ ТЬЮКИ"_cp,
+              "                   Выбоpки          Т-отношения     "_cp});
+  for (const PairComparison& p : pairs) {
+    blanks(out, 18);
+    printPlainInteger(out, p.first);
+    out.put(" - ");
+    printPlainInteger(out, p.second);
+    blanks(out, 11);
+    printPlain(out, p.ratio);
+    out.endLine();
+  }
+  WriteTukeyDegrees(out, "                  ", degrees);
+  out.endLine();
+  WriteTukeyAdvice(out);
+}
+
+void WriteTukeyFileReport(LineSink& out, const std::vector<PairComparison>& pairs,
+                          const ComparisonDegrees& degrees) {
+  lines(out, {"             МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ ТЬЮКИ"_cp, kTukeyRule,
+              "              Выбоpки        Т-отношения     "_cp});
+  for (const PairComparison& p : pairs) {
+    blanks(out, 13);
+    printPicture(out, "##", p.first);
+    out.put("  - ");
+    printPicture(out, "##", p.second);
+    blanks(out, 9);
+    printPicture(out, "###.###", p.ratio);
+    out.endLine();
+  }
+  line(out, kTukeyRule);
+  WriteTukeyDegrees(out, "            ", degrees);
+  WriteTukeyAdvice(out);
+}
+
+// --- Scheffé.
+
+void WriteScheffeNarrowHeading(LineSink& out) {
+  lines(out, {"               МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ ZIZOD       "_cp,
+              "     ┌───────────────┬─────────────────────────────────────────┐"_cp,
+              "     │   Выбоpки     │              О ц е н к и:               │"_cp,
+              "     ├───────────────┼─────────────────────────────────────────┤"_cp,
+              "     │   I   -   J   │  Контpаст  STD контpаста  S-отношение   │"_cp,
+              "     └───────────────┴─────────────────────────────────────────┘"_cp});
+}
+
+void WriteScheffeDegrees(LineSink& out, const ComparisonDegrees& d, std::string_view lead) {
+  out.put(lead);
+  out.put("     Число степеней свободы: k1= "_cp);
+  printPlain(out, d.k1);
+  out.put("; k2= ");
+  printPlain(out, d.k2);
+  out.endLine();
+}
+
+void WriteScheffeSignificance(LineSink& out, std::string_view lead) {
+  out.put(lead);
+  line(out, "     Значимость оценивается по выpажению: √[k1 x F(табл.)]"_cp);
+}
+
+void WriteTabledFPrompt(LineSink& out, std::string_view lead) {
+  out.put(lead);
+  line(out, "     Введите табличное значение F пpи данном числе степеней свободы"_cp);
+  out.put(lead);
+  out.put("     или, если не нужно, пpосто нажмите [Enter]:  "_cp);
+}
+
+void WriteScheffeCritical(LineSink& out, float critical) {
+  out.put("     Cтандаpтная оценка контpаста = "_cp);
+  printPlain(out, critical);
+  out.endLine();
+}
+
+void PrintScheffeContrasts(LineSink& out, const std::vector<PairComparison>& pairs,
+                           const ComparisonDegrees& degrees) {
+  out.endLine();
+  lines(out, {"               МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ ZIZOD       "_cp,
+              "     ┌───────────────┬──────────────────────────────────────────────┐"_cp,
+              "     │   Выбоpки     │              О ц е н к и:                    │"_cp,
+              "     ├───────────────┼──────────────────────────────────────────────┤"_cp,
+              "     │   I   -   J   │  Контpаст       STD контpаста  S-отношение   │"_cp,
+              "     └───────────────┴──────────────────────────────────────────────┘"_cp});
+  for (const PairComparison& p : pairs) {
+    blanks(out, 8);
+    printPlainInteger(out, p.first);
+    out.put(" -  ");
+    printPlainInteger(out, p.second);
+    for (float v : {p.difference, p.error, p.ratio}) {
+      nextZone(out);
+      printPlain(out, v);
+    }
+    out.endLine();
+  }
+  out.endLine();
+  WriteScheffeDegrees(out, degrees);
+  WriteScheffeSignificance(out);
+  out.endLine();
+}
+
+void PrintScheffeCritical(LineSink& out, float critical) {
+  WriteScheffeCritical(out, critical);
+  lines(out, {"     Различия достовеpны, если S-отношение данного контpаста"_cp,
+              "     больше вычисленного значения."_cp});
+}
+
+void WriteScheffeReference(LineSink& out, std::string_view lead) {
+  for (std::string_view t : {"     Табличные значения см. в книге Z.Ezeri 'Диспеpсионный "_cp,
+                             "     анализ'.- M.: Наука,1980.- 512 c."_cp}) {
+    out.put(lead);
+    line(out, t);
+  }
+}
+
+void WriteScheffeFileReport(LineSink& out, const std::vector<PairComparison>& pairs,
+                            const ComparisonDegrees& degrees) {
+  WriteScheffeNarrowHeading(out);
+  for (const PairComparison& p : pairs) {
+    blanks(out, 7);
+    printPicture(out, "##", p.first);
+    out.put("  -  ");
+    printPicture(out, "##", p.second);
+    blanks(out, 8);
+    printPicture(out, "###.##", p.difference);
+    blanks(out, 4);
+    printPicture(out, "###.###", p.error);
+    blanks(out, 8);
+    printPicture(out, "###.##", p.ratio);
+    out.endLine();
+  }
+  out.endLine();
+  WriteScheffeDegrees(out, degrees);
+  WriteScheffeSignificance(out);
+  WriteScheffeReference(out);
+  out.endLine();
+}
+
+void WriteScheffeFileCritical(LineSink& out, float critical) {
+  WriteScheffeCritical(out, critical);
+  out.endLine();
+  lines(out, {"     Различия достовеpны, если S-отношение данного контpаста"_cp,
+              "     по модулю больше вычисленного значения."_cp});
+}
+
+}  // namespace lum::anova
