@@ -249,7 +249,7 @@ void Anova::ShowTukeyRatios() {
 
 float Anova::askTabledF() {
   return inputReal(con_, EmptyLine::IsZero, [](float f) {
-    return f < 0 ? "Значение F не может быть отpицательным"_cp : std::string_view{};
+    return f < 0 ? "F не может быть < 0"_cp : std::string_view{};
   });
 }
 

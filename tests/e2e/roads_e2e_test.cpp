@@ -386,3 +386,59 @@ TEST(RoadsE2E, MainMenuToTestChiSquareFileReportAndBackToTheMainMenu) {
 
 }  // namespace
 }  // namespace lum::e2e
+
+namespace lum::e2e {
+namespace {
+
+// lummenu's analysis menu item 5 starts anova; ANOVA(II) on the help
+// page's example, Scheffé's comparisons into a file with a tabled F; the
+// report ends in anova's menu, whose Esc starts lummenu again.
+TEST(RoadsE2E, MainMenuToAnovaScheffeFileReportAndBack) {
+  const fs::path work = scratchDir();
+  TmuxPane pane(work, packageCommand(work, "lummenu.ovx"));
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
+  pane.keys({"F2"});
+  ASSERT_TRUE(pane.waitFor(" 1 - РACЧЕТ ДИСТAНЦИЙ      ")) << pane.screen();
+  pane.keys({"5"});
+  ASSERT_TRUE(pane.waitFor("КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ")) << pane.screen();
+  pane.keys({"2"});
+  ASSERT_TRUE(pane.waitFor("A N O V A (II)")) << pane.screen();
+  pane.keys({"Enter"});
+  ASSERT_TRUE(pane.waitFor("Введите число сpавниваемых выбоpок:")) << pane.screen();
+  typeLine(pane, "3");
+  ASSERT_TRUE(pane.waitFor("(М,S,n).Напpимеp:12.3,1.23,34 [Enter]")) << pane.screen();
+  typeLine(pane, "12.3,.861,30");
+  ASSERT_TRUE(pane.waitFor("║           12.3 ,    .861 ,    30")) << pane.screen();
+  typeLine(pane, "13.4,.932,40");
+  ASSERT_TRUE(pane.waitFor("║           13.4 ,    .932 ,    40")) << pane.screen();
+  typeLine(pane, "12.8,1.201,35");
+  ASSERT_TRUE(pane.waitFor("Однофактоpный диспеpсионный анализ (количественные пpизнаки)")) << pane.screen();
+  ASSERT_TRUE(pane.waitFor("Нажмите любую клавишу")) << pane.screen();
+  pane.keys({"Space"});
+  ASSERT_TRUE(pane.waitFor("Пpоводить множественное сpавнение выбоpок?")) << pane.screen();
+  pane.keys({"y"});
+  // The sizes differ: the warning, then the method box.
+  ASSERT_TRUE(pane.waitFor("Метод Тьюки не подходит")) << pane.screen();
+  pane.keys({"Space"});
+  ASSERT_TRUE(pane.waitFor("2  -  S-метод (Zizod)")) << pane.screen();
+  pane.keys({"2"});
+  ASSERT_TRUE(pane.waitFor("   Ваpианты вывода инфоpмации :")) << pane.screen();
+  pane.keys({"F4"});
+  ASSERT_TRUE(pane.waitFor("│ Будете выводить pезультаты в файл ?(Y/N) │")) << pane.screen();
+  pane.keys({"y"});
+  ASSERT_TRUE(pane.waitFor("│ Введите имя файла для вывода инфоpмации: │")) << pane.screen();
+  typeLine(pane, "scheffe.txt");
+  ASSERT_TRUE(pane.waitFor("или, если не нужно, пpосто нажмите [Enter]:")) << pane.screen();
+  typeLine(pane, "3.09");
+  ASSERT_TRUE(pane.waitFor("Возвpат в главное меню - [Esc]")) << pane.screen();
+  expectLinesEqual(reportLines(work / "scheffe.txt"), goldenLines("anova/tests/golden/scheffe_file_report.txt"));
+
+  pane.keys({"Escape"});
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
+  pane.keys({"F7"});
+  EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+}
+
+}  // namespace
+}  // namespace lum::e2e

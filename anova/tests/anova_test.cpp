@@ -1,0 +1,522 @@
+#include "anova.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/matrix.h"
+#include "platform/cp866.h"
+#include "platform/testing/session.h"
+
+namespace lum {
+namespace {
+
+using namespace lum::testing;
+
+Outcome runAnova(Session& s) {
+  return s.run([](Machine& m) { Anova(m).StartProgram(); }, "ANOVA");
+}
+
+// A matrix file as the main menu program writes it.
+std::string values(const std::vector<std::int16_t>& v) {
+  std::string out;
+  for (std::int16_t x : v) out += matrixFileLine(x);
+  return out;
+}
+
+// Two samples of three traits: trait 1 the worked example (K 10 and 15 of
+// 20), trait 2 a phene absent from both samples, trait 3 an ordinary one.
+void writeThreeTraits(const Session& s) {
+  writeFileBytes(s.dir() / "k.txt", values({10, 0, 4, 15, 0, 10}));
+  writeFileBytes(s.dir() / "n.txt", values({20, 20, 10, 20, 20, 20}));
+}
+
+// Menu item 1, the title, the data dialog with k.txt and n.txt.
+void typeQualitativeDialog(Session& s, int samples = 2, int traits = 3) {
+  s.keys({ch('1'), Enter});
+  s.line(std::to_string(samples)).line(std::to_string(traits)).line("k.txt").line("n.txt");
+}
+
+// The help page's example.
+const std::vector<std::string> kHelpExample = {"12.3,.861,30", "13.4,.932,40", "12.8,1.201,35"};
+
+// Menu item 2, the title, k and the lines, the key after the table.
+void typeQuantitative(Session& s, const std::vector<std::string>& lines) {
+  s.keys({ch('2'), Enter});
+  s.line(std::to_string(lines.size()));
+  for (const std::string& l : lines) s.line(l);
+  s.keys({Space});
+}
+
+// k samples of equal size with means 1, 2, ... k.
+std::vector<std::string> equalSamples(int k) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= k; ++i) lines.push_back(std::to_string(i) + ",1,10");
+  return lines;
+}
+
+const std::string kItem1 = "         КAЧЕСТВЕННЫЕ ПРИЗНAКИ      ";
+const std::string kTitleOne = "НЕМЕТРИЧЕСКИХ ПОРОГОВЫХ ПРИЗНAКОВ";
+const std::string kTitleTwo = "    AHAЛИЗA ПО КОЛИЧЕСТВЕННЫМ  ";
+const std::string kBar = "   Ваpианты вывода инфоpмации :";
+const std::string kMethodItem1 = "│     1  -  T-метод (Тьюки)       │";
+
+// Every way through the menu, the titles, the help pages, the comparison
+// question, the method box and the output bars, as the keys lead.
+TEST(Anova, KeysLeadWhereTheScreensSay) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> quantitative;  // typed first, where not empty
+    std::vector<Key> keys;
+    Outcome::Kind kind;
+    int row, col;  // WaitingForKey: the text found there
+    std::string text;
+  };
+  auto at = [](const char* name, std::vector<std::string> q, std::vector<Key> keys, int row, int col,
+               std::string text) { return Case{name, std::move(q), std::move(keys), Outcome::WaitingForKey, row, col, text}; };
+  const std::vector<std::string> none, equal = equalSamples(3);
+  const std::vector<Case> cases = {
+      at("menu", none, {}, 6, 22, "    1 -" + kItem1.substr(7)),
+      at("enter on item 1", none, {Enter}, 7, 24, kTitleOne),
+      at("digit 2", none, {ch('2')}, 6, 24, kTitleTwo),
+      at("down enter", none, {Down, Enter}, 6, 24, kTitleTwo),
+      at("down up enter", none, {Down, Up, Enter}, 7, 24, kTitleOne),
+      at("down down enter", none, {Down, Down, Enter}, 7, 24, kTitleOne),
+      at("up at item 1 does nothing", none, {Up, Enter}, 7, 24, kTitleOne),
+      at("digit 1 at item 2", none, {Down, ch('1')}, 7, 24, kTitleOne),
+      at("other keys", none, {ch('3'), ch('x'), F4, Enter}, 7, 24, kTitleOne),
+      {"esc starts lummenu", none, {Esc}, Outcome::Started, 0, 0, ""},
+      {"esc at item 2", none, {Down, Esc}, Outcome::Started, 0, 0, ""},
+      {"f7", none, {F7}, Outcome::Ended, 0, 0, ""},
+      at("menu help", none, {F1}, 10, 4, " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ."),
+      at("menu help, a key", none, {F1, ch('x'), Enter}, 7, 24, kTitleOne),
+      at("title one esc", none, {Enter, Esc, ch('2')}, 6, 24, kTitleTwo),
+      at("title one help", none, {Enter, F1}, 4, 4, "КAЧЕСТВЕННЫЕ ПРИЗНAКИ. Расчет"),
+      at("title one help has no quantitative part", none, {Enter, F1}, 10, 4, std::string(30, ' ')),
+      at("title one help, a key", none, {Enter, F1, Space}, 7, 24, kTitleOne),
+      at("help in the data dialog", none, {Enter, Enter, ch('2'), Enter, F1, Space}, 7, 24, kTitleOne),
+      at("down in the data dialog", none, {Enter, Enter, Down}, 7, 22, "    2 -  КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ    "),
+      at("title two esc", none, {ch('2'), Esc}, 6, 22, "    1 -"),
+      at("title two help", none, {ch('2'), F1}, 12, 4, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ"),
+      at("title two help, a key", none, {ch('2'), F1, Space}, 6, 24, kTitleTwo),
+      {"title two f7", none, {ch('2'), F7}, Outcome::Ended, 0, 0, ""},
+      at("comparison no", equal, {ch('N'), ch('2')}, 6, 24, kTitleTwo),
+      at("comparison esc waits", equal, {Esc, ch('y')}, 17, 16, "Пpоводить множественное"),
+      at("comparison esc, esc", equal, {Esc, Esc}, 6, 22, "    1 -"),
+      at("method box", equal, {ch('Y')}, 7, 25, kMethodItem1),
+      at("method 1", equal, {ch('y'), ch('1')}, 23, 1, kBar),
+      at("method enter", equal, {ch('y'), Enter, F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
+      at("method 2", equal, {ch('y'), ch('2'), F5}, 1, 16, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ"),
+      at("method down enter", equal, {ch('y'), Down, Enter, F5}, 1, 16, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ"),
+      at("method down 1", equal, {ch('y'), Down, ch('1'), F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
+      at("method up does nothing", equal, {ch('y'), Up, Enter, F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
+      at("method esc", equal, {ch('y'), Esc}, 6, 22, "    1 -"),
+      at("bar down lights the method box", equal, {ch('y'), ch('1'), Down}, 8, 25,
+         "│     2  -  S-метод (Zizod)       │"),
+      at("bar esc", equal, {ch('y'), ch('1'), Esc}, 6, 24, kTitleTwo),
+      at("after bar esc the arrows are off", equal, {ch('y'), ch('1'), Esc, Down, Up, F5}, 6, 24, kTitleTwo),
+      at("bar help", equal, {ch('y'), ch('2'), F1, Space}, 6, 24, kTitleTwo),
+      at("file dialog no", equal, {ch('y'), ch('1'), F4, ch('n')}, 7, 25, kMethodItem1),
+      at("file dialog other keys", equal, {ch('y'), ch('1'), F4, ch('x'), Space}, 12, 18,
+         "│ Будете выводить pезультаты в файл ?(Y/N) │"),
+      {"bar f7", equal, {ch('y'), ch('2'), F7}, Outcome::Ended, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    if (!c.quantitative.empty()) typeQuantitative(s, c.quantitative);
+    for (const Key& k : c.keys) s.keys({k});
+    const Outcome o = runAnova(s);
+    EXPECT_EQ(o.kind, c.kind);
+    if (c.kind == Outcome::Started) EXPECT_EQ(o.program, "lummenu.ovx");
+    if (c.row > 0) EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(utf8ToCp866(c.text).size())), c.text);
+  }
+}
+
+TEST(Anova, MenuStatesAndTheirColours) {
+  Session s;
+  s.keys({Space});
+  runAnova(s);
+  EXPECT_EQ(s.backend().bells(), 1);
+  EXPECT_EQ(s.colourAt(6, 30), (Colour{11, 0}));
+  EXPECT_EQ(s.colourAt(6, 22), (Colour{15, 0}));
+  EXPECT_EQ(s.colourAt(7, 30), (Colour{1, 3}));
+  EXPECT_EQ(s.colourAt(7, 22), (Colour{15, 3}));
+  EXPECT_EQ(s.text(9, 24, 31), "   Выбеpите нужную пpоцедуpу ↓↑");
+  EXPECT_EQ(s.text(11, 22, 38), "    Возвpат в главное меню - [Esc]    ");
+  EXPECT_EQ(s.colourAt(11, 22), (Colour{7, 0}));
+  EXPECT_EQ(s.colourAt(5, 59), (Colour{1, 0}));
+  EXPECT_EQ(s.text(23, 5, 9), "F1 ПОМОЩЬ");
+
+  Session t;
+  t.keys({Down});
+  runAnova(t);
+  EXPECT_EQ(t.colourAt(6, 30), (Colour{1, 3}));
+  EXPECT_EQ(t.colourAt(7, 30), (Colour{11, 0}));
+  EXPECT_EQ(t.colourAt(7, 22), (Colour{15, 0}));
+}
+
+TEST(Anova, QualitativeFileReportMatchesGolden) {
+  Session s;
+  writeThreeTraits(s);
+  typeQualitativeDialog(s);
+  s.keys({ch('n'), F4, ch('y')}).line("report.txt");
+  const Outcome o = runAnova(s);
+  EXPECT_EQ(o.kind, Outcome::WaitingForKey);
+  EXPECT_EQ(s.text(6, 22, 7), "    1 -");
+  expectLinesEqual(reportLines(s.dir() / "report.txt"), goldenLines("anova/tests/golden/anova1_file_report.txt"));
+}
+
+TEST(Anova, QualitativePrinterReport) {
+  Session s;
+  writeThreeTraits(s);
+  typeQualitativeDialog(s);
+  s.keys({ch('n'), F6, Enter});
+  runAnova(s);
+  const auto lines = s.printedLines();
+  ASSERT_EQ(lines.size(), 7u + 3 * 12);
+  EXPECT_EQ(lines[3], "03-14-1995" + std::string(53, '-') + "09:26:53");
+  EXPECT_EQ(lines[2], "                    Файлы: k.txt и n.txt");
+  EXPECT_EQ(lines[7], "ПРИЗНAК  1 ");
+  EXPECT_EQ(lines[12], "║ Межгpупповая║     0.625         1.000         0.625         2.714    ║");
+  EXPECT_EQ(lines[14], "║ Внутpигpупп.║     8.750        38.000         0.230                  ║");
+  EXPECT_EQ(lines[16], "║ О б щ а я   ║     9.375        39.000         0.240                  ║");
+  // The absent phene: its sums of squares and degrees of freedom, no MSW, no F.
+  EXPECT_EQ(lines[24], "║ Межгpупповая║     0.000         1.000         0.000                  ║");
+  EXPECT_EQ(lines[26], "║ Внутpигpупп.║     0.000        38.000                                ║");
+  // Every line of a table is 72 characters.
+  for (std::size_t i = 8; i < lines.size(); ++i)
+    if (!lines[i].empty() && lines[i].rfind("ПРИЗНAК", 0) != 0) EXPECT_EQ(utf8ToCp866(lines[i]).size(), 72u) << i;
+}
+
+TEST(Anova, QualitativeScreenReportShowsEachTraitAndThenTheMenu) {
+  Session s;
+  writeThreeTraits(s);
+  typeQualitativeDialog(s);
+  s.keys({ch('n'), F5});
+  runAnova(s);
+  EXPECT_EQ(s.trimmed(2), "        Однофактоpный диспеpсионный анализ (качественные пpизнаки)");
+  EXPECT_EQ(s.text(5, 1, 19), "  ║ Пpизнак  1    ║");
+  EXPECT_EQ(s.colourAt(5, 13), (Colour{12, 7}));
+  EXPECT_EQ(s.text(10, 19, 9), "║   .625 ");
+  EXPECT_EQ(s.text(10, 38, 3), " 1 ");
+  EXPECT_EQ(s.text(10, 48, 6), " .625 ");
+  EXPECT_EQ(s.text(10, 64, 10), " 2.714286 ");
+  EXPECT_EQ(s.text(12, 38, 4), " 38 ");
+  EXPECT_EQ(s.text(12, 48, 10), " .2302632 ");
+  EXPECT_EQ(s.text(14, 48, 10), " .2403846 ");
+  EXPECT_EQ(s.text(14, 78, 1), "║");
+  EXPECT_EQ(s.trimmed(16), "                             Нажмите любую клавишу");
+
+  Session t;
+  writeThreeTraits(t);
+  typeQualitativeDialog(t);
+  t.keys({ch('n'), F5, Space});
+  runAnova(t);
+  EXPECT_EQ(t.text(5, 1, 19), "  ║ Пpизнак  2    ║");
+  EXPECT_EQ(t.text(10, 22, 4), " 0  ");
+  EXPECT_EQ(t.text(10, 48, 30), " 0 " + std::string(27, ' '));
+  EXPECT_EQ(t.text(12, 38, 40), " 38" + std::string(37, ' '));
+
+  Session u;
+  writeThreeTraits(u);
+  typeQualitativeDialog(u);
+  u.keys({ch('n'), F5, Space, Space, Space});
+  runAnova(u);
+  EXPECT_EQ(u.text(6, 22, 7), "    1 -");
+}
+
+// "y": the printer prompt, the table after both files are read, then the
+// analysis question, where "n" ends the job in the menu and "y" leads to
+// the output bar.
+TEST(Anova, PrintedTableThenTheAnalysisQuestion) {
+  Session s;
+  writeThreeTraits(s);
+  typeQualitativeDialog(s);
+  s.keys({ch('Y'), ch('y'), Enter});
+  runAnova(s);
+  EXPECT_EQ(s.text(9, 20, 39), "│ Пpоводить диспеpсионный анализ?(Y/N)│");
+  const std::vector<std::string> expected = {
+      "",
+      "                    ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М ",
+      "                    Файлы: k.txt и n.txt",
+      "03-14-1995" + std::string(55, '-') + "09:26:53",
+      "                    ЧAСТОТA BCTPEЧAEMOCTИ ФEHOB, %",
+      "                    ----------------------------",
+      "                    Bыбоpка  1 ",
+      "                    ПPИЗHAK   P(%)",
+      "                     1       50.00",
+      "                     2        0.00",
+      "                     3       40.00",
+      "                    ----------------------------",
+      "                    Bыбоpка  2 ",
+      "                    ПPИЗHAK   P(%)",
+      "                     1       75.00",
+      "                     2        0.00",
+      "                     3       50.00",
+      "                    ----------------------------",
+  };
+  EXPECT_EQ(s.printedLines(), expected);
+
+  Session t;
+  writeThreeTraits(t);
+  typeQualitativeDialog(t);
+  t.keys({ch('y'), Enter, ch('N'), ch('n')});
+  runAnova(t);
+  EXPECT_EQ(t.text(6, 22, 7), "    1 -");
+
+  Session u;
+  writeThreeTraits(u);
+  typeQualitativeDialog(u);
+  u.keys({ch('y'), Enter, ch('y'), Enter});
+  runAnova(u);
+  EXPECT_EQ(u.text(23, 1, 31), kBar);
+  EXPECT_EQ(u.backend().bells(), 1);
+}
+
+// F5 in the file dialog: the screen report, and no file.
+TEST(Anova, ScreenKeyInTheFileDialogRunsTheScreenReport) {
+  for (bool typing : {false, true}) {
+    SCOPED_TRACE(typing);
+    Session s;
+    writeThreeTraits(s);
+    typeQualitativeDialog(s);
+    s.keys({ch('n'), F4, ch('y')});
+    if (typing) s.type("rep");
+    s.keys({F5});
+    runAnova(s);
+    EXPECT_EQ(s.text(5, 1, 19), "  ║ Пpизнак  1    ║");
+    EXPECT_FALSE(std::filesystem::exists(s.dir() / "rep"));
+  }
+}
+
+// A zero number examined is bad data: the failure names the cell, and the
+// report file keeps the traits written before it, closed.
+TEST(Anova, ZeroNumberExaminedIsTheFailureNamingTheCell) {
+  Session s;
+  writeFileBytes(s.dir() / "k.txt", values({10, 1, 15, 1}));
+  writeFileBytes(s.dir() / "n.txt", values({20, 2, 20, 0}));
+  typeQualitativeDialog(s, 2, 2);
+  s.keys({ch('n'), F4, ch('y')}).line("report.txt");
+  const Outcome o = runAnova(s);
+  EXPECT_EQ(o.kind, Outcome::Failed);
+  EXPECT_EQ(o.error, ErrorKind::DivisionByZero);
+  EXPECT_EQ(cp866ToUtf8(o.detail), "выборка 2, признак 2");
+  const auto lines = reportLines(s.dir() / "report.txt");
+  ASSERT_EQ(lines.size(), 4u + 11);
+  EXPECT_EQ(lines[4], "  Пpизнак  1 ");
+  EXPECT_EQ(lines.back(), "  ╚═══════════════╩══════════════════════════════════════════════════════════╝");
+}
+
+// The entry: k must be a whole number from 2 to 18, asked again on its own
+// row; a line shows back as its three numbers.
+TEST(Anova, QuantitativeEntryAsksAgain) {
+  Session s;
+  s.keys({ch('2'), Enter});
+  s.line("19");
+  runAnova(s);
+  EXPECT_EQ(s.text(4, 40, 26), "Число выбоpок - от 2 до 18");
+  EXPECT_EQ(s.screen().row(), 3);
+  EXPECT_EQ(s.screen().column(), 40);
+
+  Session t;
+  t.keys({ch('2'), Enter});
+  t.line("2.5").line("1").line("3").line("12.3,.861").line("12.3,.861,30");
+  runAnova(t);
+  EXPECT_EQ(t.text(4, 40, 26), std::string(26, ' '));  // gone once k is taken
+  EXPECT_EQ(t.text(3, 40, 3), "3  ");
+  EXPECT_EQ(t.text(8, 1, 42), "║           12.3 ,    .861 ,    30        ");
+  EXPECT_EQ(t.text(9, 1, 12), "║           ");
+  EXPECT_EQ(t.text(10, 13, 15), std::string(15, ' '));
+}
+
+TEST(Anova, QuantitativeTableOfTheHelpExample) {
+  Session s;
+  typeQuantitative(s, kHelpExample);
+  runAnova(s);
+  EXPECT_EQ(s.trimmed(8), "    ║ Межгpупповая║   21.12855           2          10.56427   10.31981    ║");
+  EXPECT_EQ(s.trimmed(10), "    ║ Внутpигpупп.║   104.4163           102        1.023689               ║");
+  EXPECT_EQ(s.trimmed(12), "    ║ О б щ а я   ║   125.5448           104                               ║");
+  EXPECT_EQ(s.trimmed(17), "               Пpоводить множественное сpавнение выбоpок?  Y/N");
+  EXPECT_EQ(s.colourAt(17, 60), (Colour{0, 7}));
+}
+
+TEST(Anova, WarningOnUnequalSizesComesBeforeTheMethodBox) {
+  struct Case {
+    std::vector<std::string> lines;
+    bool warns;
+  };
+  for (const Case& c : {Case{kHelpExample, true}, Case{{"1,1,30", "2,1,30", "3,1,35"}, true},
+                        Case{equalSamples(3), false}}) {
+    Session s;
+    typeQuantitative(s, c.lines);
+    s.keys({ch('y')});
+    runAnova(s);
+    EXPECT_EQ(s.text(20, 15, 10) == "│Метод Тью", c.warns);
+    EXPECT_EQ(s.text(7, 25, 35) == kMethodItem1, !c.warns);
+  }
+  // "n" in the file dialog: the warning again, then the box.
+  Session s;
+  typeQuantitative(s, kHelpExample);
+  s.keys({ch('y'), Space, ch('2'), F4, ch('n')});
+  runAnova(s);
+  EXPECT_EQ(s.text(20, 15, 10), "│Метод Тью");
+  EXPECT_EQ(s.text(12, 18, 10), "│ Будете в");  // the file dialog is still under it
+}
+
+TEST(Anova, TukeyFileReportMatchesGolden) {
+  Session s;
+  typeQuantitative(s, kHelpExample);
+  s.keys({ch('y'), Space, ch('1'), F4, Enter}).line("tukey.txt");
+  runAnova(s);
+  EXPECT_EQ(s.text(6, 22, 7), "    1 -");
+  expectLinesEqual(reportLines(s.dir() / "tukey.txt"), goldenLines("anova/tests/golden/tukey_file_report.txt"));
+}
+
+// A negative tabled F is asked again; the file ends with the critical value.
+TEST(Anova, ScheffeFileReportMatchesGolden) {
+  Session s;
+  typeQuantitative(s, kHelpExample);
+  s.keys({ch('y'), Space, ch('2'), F4, ch('Y')}).line("scheffe.txt").line("-3");
+  runAnova(s);
+  EXPECT_EQ(s.trimmed(10), "      Число степеней свободы: k1=  2 ; k2=  102");
+  EXPECT_EQ(s.trimmed(16), "      или, если не нужно, пpосто нажмите [Enter]:");
+  EXPECT_EQ(s.text(17, 51, 19), "F не может быть < 0");
+
+  Session t;
+  typeQuantitative(t, kHelpExample);
+  t.keys({ch('y'), Space, ch('2'), F4, ch('Y')}).line("scheffe.txt").line("-3").line("3.09");
+  runAnova(t);
+  EXPECT_EQ(t.text(6, 22, 7), "    1 -");
+  expectLinesEqual(reportLines(t.dir() / "scheffe.txt"),
+                   goldenLines("anova/tests/golden/scheffe_file_report.txt"));
+}
+
+// With the tabled F left empty the file ends after the book reference.
+TEST(Anova, ScheffeFileReportWithoutTabledF) {
+  Session s;
+  typeQuantitative(s, kHelpExample);
+  s.keys({ch('y'), Space, ch('2'), F4, ch('y')}).line("scheffe.txt").line("");
+  runAnova(s);
+  const auto lines = reportLines(s.dir() / "scheffe.txt");
+  const auto golden = goldenLines("anova/tests/golden/scheffe_file_report.txt");
+  expectLinesEqual(lines, std::vector<std::string>(golden.begin(), golden.end() - 4));
+}
+
+// F4 at the tabled F of a file report: the first file is closed whole, the
+// new one is opened.
+TEST(Anova, FileKeyWhileAReportFileIsOpenClosesIt) {
+  Session s;
+  typeQuantitative(s, kHelpExample);
+  s.keys({ch('y'), Space, ch('2'), F4, ch('y')}).line("first.txt");
+  s.keys({F4, ch('y')}).line("second.txt").line("3.09");
+  runAnova(s);
+  const auto golden = goldenLines("anova/tests/golden/scheffe_file_report.txt");
+  expectLinesEqual(reportLines(s.dir() / "first.txt"), std::vector<std::string>(golden.begin(), golden.end() - 4));
+  expectLinesEqual(reportLines(s.dir() / "second.txt"), golden);
+}
+
+TEST(Anova, ComparisonPrinterReports) {
+  Session s;
+  typeQuantitative(s, kHelpExample);
+  s.keys({ch('y'), Space, ch('1'), F6, Enter});
+  runAnova(s);
+  EXPECT_EQ(s.text(6, 24, 31), kTitleTwo);  // the Tukey report ends at the ANOVA(II) title
+  const auto tukey = s.printedLines();
+  ASSERT_EQ(tukey.size(), 4u + 12 + 3 + 3 + 2 + 6);
+  for (int i = 6; i <= 15; ++i) EXPECT_EQ(utf8ToCp866(tukey[i]).size(), 73u) << i;
+  EXPECT_EQ(tukey[1], "                    ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М ");
+  EXPECT_EQ(tukey[2], "03-14-1995" + std::string(55, '-') + "09:26:53");
+  EXPECT_EQ(tukey[10], "║ Межгpупповая║     21.129         2.000        10.564        10.320    ║");
+  EXPECT_EQ(tukey[14], "║ О б щ а я   ║    125.545       104.000                                ║");
+  EXPECT_EQ(tukey[18], "                   Выбоpки          Т-отношения     ");
+  EXPECT_EQ(tukey[19], "                   1  -  2            -5.954826 ");
+  EXPECT_EQ(tukey[22], "                  Число степеней свободы: k1 =  3 ; k2 = 87 ");
+  EXPECT_EQ(tukey.back(), "    1980.-512 c.");
+
+  Session t;
+  typeQuantitative(t, kHelpExample);
+  t.keys({ch('y'), Space, ch('2'), F6, Enter}).line("3.09");
+  runAnova(t);
+  EXPECT_EQ(t.trimmed(1), "     Число степеней свободы: k1=  2 ; k2=  102");
+  EXPECT_EQ(t.trimmed(2), "     Значимость оценивается по выpажению: √[k1 x F(табл.)]");
+  EXPECT_EQ(t.colourAt(3, 6), (Colour{1, 7}));
+  EXPECT_EQ(t.trimmed(5), "     Cтандаpтная оценка контpаста =  2.48596");
+  EXPECT_EQ(t.colourAt(5, 37), (Colour{4, 7}));
+  EXPECT_EQ(t.colourAt(6, 6), (Colour{9, 7}));
+  const auto scheffe = t.printedLines();
+  ASSERT_EQ(scheffe.size(), 4u + 12 + 1 + 6 + 3 + 1 + 2 + 1 + 3);
+  EXPECT_EQ(scheffe[23], "         1  -   2           -1.099999      .2443669     -4.501425 ");
+  EXPECT_EQ(scheffe[26], "");
+  EXPECT_EQ(scheffe[27], "     Число степеней свободы: k1=  2 ; k2=  102 ");
+  EXPECT_EQ(scheffe[30], "     Cтандаpтная оценка контpаста =  2.48596 ");
+  EXPECT_EQ(scheffe.back(), "     больше вычисленного значения.");
+
+  // Ft left empty: the printed report ends with the empty line after the
+  // significance line, and the program goes to its menu.
+  Session u;
+  typeQuantitative(u, kHelpExample);
+  u.keys({ch('y'), Space, ch('2'), F6, Enter}).line("");
+  runAnova(u);
+  EXPECT_EQ(u.text(6, 22, 7), "    1 -");
+  ASSERT_EQ(u.printedLines().size(), 30u);
+  EXPECT_EQ(u.printedLines().back(), "");
+}
+
+// Eight samples: 28 pairs. Tukey's screen holds 18 a page, Scheffé's 16.
+TEST(Anova, ScreenReportsPage) {
+  const std::vector<Key> tukey = {ch('y'), ch('1'), F5}, scheffe = {ch('y'), ch('2'), F5};
+  // A fresh run of the Tukey or the Scheffé screen with `more` keys after it.
+  auto run = [](Session& s, std::vector<Key> keys, std::vector<Key> more) {
+    typeQuantitative(s, equalSamples(8));
+    for (const Key& k : keys) s.keys({k});
+    for (const Key& k : more) s.keys({k});
+    runAnova(s);
+  };
+  Session a;
+  run(a, tukey, {});
+  EXPECT_EQ(a.trimmed(2), "             МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ ТЬЮКИ");
+  EXPECT_EQ(a.text(5, 11, 10), "  1  -  2 ");
+  EXPECT_EQ(a.text(5, 29, 10), "-3.162278 ");
+  EXPECT_EQ(a.text(22, 11, 10), "  3  -  8 ");
+  EXPECT_EQ(a.trimmed(23), "                         < M O R E >");
+  EXPECT_EQ(a.colourAt(23, 27), (Colour{4, 7}));
+
+  Session b;
+  run(b, tukey, {Space});
+  EXPECT_EQ(b.trimmed(1), "             МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ ТЬЮКИ");
+  EXPECT_EQ(b.trimmed(4), "");
+  EXPECT_EQ(b.text(5, 11, 10), "  4  -  5 ");
+  EXPECT_EQ(b.text(14, 11, 10), "  7  -  8 ");
+  EXPECT_EQ(b.trimmed(16), "            Число степеней свободы: k1 =  8 ; k2 = 72");
+  EXPECT_EQ(b.colourAt(17, 30), (Colour{9, 7}));
+
+  Session c;
+  run(c, tukey, {Space, Space});
+  // The advice's last line end scrolls the page up by a row.
+  EXPECT_EQ(c.trimmed(18), "    Используйте таблицу стьюдентизиpованного pазмаха для сpавнения");
+  EXPECT_EQ(c.colourAt(18, 6), (Colour{1, 7}));
+  EXPECT_EQ(c.trimmed(23), "    1980.-512 c.");
+
+  Session d;
+  run(d, tukey, {Space, Space, Space});
+  EXPECT_EQ(d.text(6, 22, 7), "    1 -");
+
+  Session e;
+  run(e, scheffe, {});
+  EXPECT_EQ(e.text(7, 9, 11), " 1   -   2 ");
+  EXPECT_EQ(e.text(22, 13, 7), " -   6 ");
+  EXPECT_EQ(e.trimmed(23), "              <  M O R E  >");
+
+  Session f;
+  run(f, scheffe, {Space});
+  EXPECT_EQ(f.text(7, 13, 7), " -   7 ");
+  EXPECT_EQ(f.trimmed(20), "     Число степеней свободы: k1=  7 ; k2=  72");
+
+  Session g;
+  run(g, scheffe, {Space, Enter});
+  EXPECT_EQ(g.text(6, 22, 7), "    1 -");
+}
+
+}  // namespace
+}  // namespace lum
