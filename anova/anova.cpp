@@ -9,24 +9,10 @@ namespace lum {
 
 namespace {
 
-// A box of `inner` columns from row 3 to `bottomRow` at column `left`,
-// each row below the top followed by one shadow blank in 1,0. Leaves the
-// box colour current.
-void drawBox(Console& con, Colour box, int left, int inner, int bottomRow) {
-  Put(con, 3, left, box.fg, box.bg, BoxLine("╔"_cp, "═"_cp, inner, "╗"_cp));
-  for (int r = 4; r <= bottomRow; ++r) {
-    const std::string_view l = r == bottomRow ? "╚"_cp : "║"_cp, f = r == bottomRow ? "═"_cp : " ";
-    const std::string_view rt = r == bottomRow ? "╝"_cp : "║"_cp;
-    Put(con, r, left, box.fg, box.bg, BoxLine(l, f, inner, rt));
-    Put(con, r, left + inner + 2, 1, 0, " ");
-  }
-  con.colour(box.fg, box.bg);
-}
-
 std::vector<HelpLine> helpLines(int firstRow, std::initializer_list<std::string_view> texts) {
   std::vector<HelpLine> lines;
   int row = firstRow;
-  for (std::string_view t : texts) lines.push_back(HelpLine{row++, 4, {TextPiece{15, 1, t}}});
+  for (std::string_view t : texts) lines.push_back(HelpLine{row++, 4, {TextPiece{Role::Panel, t}}});
   return lines;
 }
 
@@ -43,8 +29,8 @@ constexpr std::string_view kQuantitativeHelp[] = {
 
 // The quantitative part of the help: its first line, then the eight above.
 void addQuantitativeHelp(std::vector<HelpLine>& lines, int firstRow, std::string_view first) {
-  lines.push_back(HelpLine{firstRow, 4, {TextPiece{15, 1, first}}});
-  for (std::string_view t : kQuantitativeHelp) lines.push_back(HelpLine{++firstRow, 4, {TextPiece{15, 1, t}}});
+  lines.push_back(HelpLine{firstRow, 4, {TextPiece{Role::Panel, first}}});
+  for (std::string_view t : kQuantitativeHelp) lines.push_back(HelpLine{++firstRow, 4, {TextPiece{Role::Panel, t}}});
 }
 
 }  // namespace
@@ -54,6 +40,8 @@ Anova::Anova(Machine& m) : m_(m), con_(m.console()) {}
 void Anova::StartProgram() {
   m_.run([this] { ShowBlockMenu(); });
 }
+
+void RunAnova(Machine& m) { Anova(m).StartProgram(); }
 
 void Anova::resetData() {
   helpOrigin_ = 0;
@@ -70,30 +58,30 @@ void Anova::ExitToDos() { lum::ExitToDos(m_); }
 
 // The version frame with the help key on its strip, on a cleared screen.
 void Anova::drawVersionFrame() {
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.cls();
   DrawVersionFrame(con_, kVersion30);
-  DrawHelpKeyLabel(con_);
+  DrawKeyBar(con_, {.items = {HelpKeyItem()}});
 }
 
 // --- The menu.
 
 void Anova::drawMenuItems(int lit) {
-  const Colour litText{11, 0}, litLabel{15, 0}, text{1, 3}, label{15, 3};
-  Put(con_, 6, 22, lit == 1 ? litText.fg : text.fg, lit == 1 ? litText.bg : text.bg,
-      "         КAЧЕСТВЕННЫЕ ПРИЗНAКИ      "_cp);
-  Put(con_, 6, 22, lit == 1 ? litLabel.fg : label.fg, lit == 1 ? litLabel.bg : label.bg, "    1 -");
-  Put(con_, 7, 25, lit == 2 ? litText.fg : text.fg, lit == 2 ? litText.bg : text.bg,
-      "      КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ    "_cp);
-  Put(con_, 7, 22, lit == 2 ? litLabel.fg : label.fg, lit == 2 ? litLabel.bg : label.bg, "    2 -");
+  // An item's text, then its "    n -" label over the first columns.
+  auto item = [this, lit](int n, int row, int col, std::string_view text) {
+    Put(con_, row, col, lit == n ? Role::LitItem : Role::MenuItem, text);
+    Put(con_, row, 22, lit == n ? Role::LitLabel : Role::MenuBox, n == 1 ? "    1 -" : "    2 -");
+  };
+  item(1, 6, 22, "         КAЧЕСТВЕННЫЕ ПРИЗНAКИ      "_cp);
+  item(2, 7, 25, "      КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ    "_cp);
 }
 
 void Anova::ShowBlockMenu() {
   resetData();
   drawVersionFrame();
-  drawBox(con_, {15, 3}, 21, 36, 10);
-  Put(con_, 11, 22, 7, 0, "    Возвpат в главное меню - [Esc]    "_cp);
-  Put(con_, 3, 34, 1, 3, "  A N O V A  ");
+  DrawShadowBox(con_, {.top = 3, .left = 21, .inner = 36, .height = 6, .box = Role::MenuBox, .bottomShadow = false});
+  Put(con_, 11, 22, Role::Dos, "    Возвpат в главное меню - [Esc]    "_cp);
+  Put(con_, 3, 34, Role::MenuItem, "  A N O V A  ");
   con_.write(4, 23, "ДИСПЕРСИОННЫЙ ОДНОФAКТОРНЫЙ AНAЛИЗ"_cp);
   con_.arm(Slot::F1, [this] { ShowHelpText(); });
   con_.arm(Slot::F7, [this] { ExitToDos(); });
@@ -118,8 +106,8 @@ namespace {
 
 void Anova::HighlightMenuItemOne() {
   drawMenuItems(1);
-  Put(con_, 9, 24, 15, 3, std::string("   Выбеpите нужную пpоцедуpу "_cp) + cpChar(25) + cpChar(24));
-  con_.colour(0, 7);
+  Put(con_, 9, 24, Role::MenuBox, std::string("   Выбеpите нужную пpоцедуpу "_cp) + cpChar(25) + cpChar(24));
+  UseColour(con_, Role::Dialog);
   con_.arm(Slot::Down, [this] { HighlightMenuItemTwo(); });
   con_.disable(Slot::Up);
   readMenuKeys(m_, [this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); }, true);
@@ -127,7 +115,7 @@ void Anova::HighlightMenuItemOne() {
 
 void Anova::HighlightMenuItemTwo() {
   drawMenuItems(2);
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.arm(Slot::Up, [this] { HighlightMenuItemOne(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemOne(); });
   readMenuKeys(m_, [this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); }, false);
@@ -136,12 +124,13 @@ void Anova::HighlightMenuItemTwo() {
 // --- The titles.
 
 void Anova::StartQualitativeAnova() {
-  drawBox(con_, {15, 1}, 21, 37, 8);
-  Put(con_, 9, 20, 1, 7, "    ");
-  Put(con_, 9, 22, 1, 0, std::string(39, ' '));
-  Put(con_, 10, 20, 1, 7, std::string(56, ' '));
+  // Over the menu: the box, then blanks over what is left of the menu.
+  DrawShadowBox(con_, {.top = 3, .left = 21, .inner = 37, .height = 4, .box = Role::Panel, .bottomShadow = false});
+  Put(con_, 9, 20, Role::Window, "    ");
+  Put(con_, 9, 22, Role::Shadow, std::string(39, ' '));
+  Put(con_, 10, 20, Role::Window, std::string(56, ' '));
   con_.write(11, 21, std::string(56, ' '));
-  Put(con_, 3, 31, 15, 1, " П Р О Г Р A M M A "_cp);
+  Put(con_, 3, 31, Role::Panel, " П Р О Г Р A M M A "_cp);
   helpOrigin_ = 0;
   con_.write(4, 34, "A N O V A (I) ");
   con_.write(5, 25, " ОДНОФAКТОРНОГО ДИСПЕРСИОННОГО"_cp);
@@ -159,7 +148,7 @@ void Anova::StartQualitativeAnova() {
 
 void Anova::StartQuantitativeAnova() {
   resetData();
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   RedrawAnovaTitleScreen();
 }
@@ -167,9 +156,8 @@ void Anova::StartQuantitativeAnova() {
 void Anova::RedrawAnovaTitleScreen() {
   drawVersionFrame();
   if (helpOrigin_ == 2) StartQualitativeAnova();
-  drawBox(con_, {15, 1}, 23, 33, 8);
-  Put(con_, 9, 24, 1, 0, std::string(35, ' '));
-  Put(con_, 3, 31, 15, 1, " П Р О Г Р A M M A "_cp);
+  DrawShadowBox(con_, {.top = 3, .left = 23, .inner = 33, .height = 4, .box = Role::Panel, .bottomShadowFrom = 1});
+  Put(con_, 3, 31, Role::Panel, " П Р О Г Р A M M A "_cp);
   con_.write(4, 34, "A N O V A (II) ");
   con_.write(5, 25, " ОДНОФAКТОРНОГО ДИСПЕРСИОННОГО"_cp);
   con_.write(6, 24, "    AHAЛИЗA ПО КОЛИЧЕСТВЕННЫМ  "_cp);
@@ -197,7 +185,7 @@ void Anova::ShowHelpText() {
   if (fromMenu)
     addQuantitativeHelp(lines, 10, " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ. Вводятся значения вычисленных заpанее сpедних "_cp);
   HelpForm form;
-  form.frame = [this] { DrawHelpFrame(con_); };
+  form.frame = ProgramHelpFrame();
   // From the menu the page goes back to a fresh menu, so its arrows end the
   // page as any key does instead of lighting menu items over it.
   if (fromMenu) form.disable = {Slot::Up, Slot::Down};
@@ -223,14 +211,7 @@ void Anova::ShowQuantitativeHelpText() {
                       "в нижней стpоке экpана после ввода начальных установок и данных."_cp}))
     lines.push_back(l);
   HelpForm form;
-  form.frame = [this] {
-    con_.colour(15, 1);
-    con_.cls();
-    DrawScreenFrame(con_, 22);
-    con_.write(23, 2, "      Нажмите любую клавишу"_cp);
-    Put(con_, 1, 68, 12, 1, "[ H E L P ]");
-    con_.colour(15, 1);
-  };
+  form.frame = {23, Role::Panel, "      Нажмите любую клавишу"_cp};
   form.returnTo = [this] { StartQuantitativeAnova(); };
   lum::ShowHelpText(m_, form, lines);
 }

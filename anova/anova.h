@@ -23,8 +23,7 @@ class Anova {
  public:
   explicit Anova(Machine& m);
 
-  // The program's entry: runs it from its menu until it ends or starts
-  // another program.
+  // Runs the program from its menu until it ends or starts another program.
   void StartProgram();
 
   // The menu, the titles and the help pages.
@@ -96,5 +95,8 @@ class Anova {
   float tukeyError_ = 0;
   Method comparisonMethod_ = Method::Tukey;
 };
+
+// The program's entry.
+void RunAnova(Machine& m);
 
 }  // namespace lum

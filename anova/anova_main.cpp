@@ -1,5 +1,5 @@
 #include "anova.h"
 
 int main() {
-  return lum::runOnTerminal("ANOVA", [](lum::Machine& m) { lum::Anova(m).StartProgram(); });
+  return lum::runOnTerminal("ANOVA", lum::RunAnova);
 }

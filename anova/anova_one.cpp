@@ -33,7 +33,7 @@ void Anova::SkipFrequencyTable() {
 void Anova::PrintFrequencyTable() {
   WaitForPrinter(con_);
   con_.newline();
-  con_.colour(7, 0);
+  UseColour(con_, Role::Dos);
   readData();
   Printer& printer = m_.printer();
   PrintJob job(printer);
@@ -42,20 +42,20 @@ void Anova::PrintFrequencyTable() {
   job.finish();
   con_.newline();
   // The analysis question.
-  con_.colour(1, 7);
+  UseColour(con_, Role::Window);
   con_.cls();
-  DrawScreenFrame(con_, 22);
+  DrawPackageFrame(con_);
   con_.write(8, 14, "      ┌─────────────────────────────────────┐ "_cp);
   con_.write(9, 14, "      │ Пpоводить диспеpсионный анализ?(   )│ "_cp);
   con_.write(10, 14, "      └─────────────────────────────────────┘"_cp);
-  Put(con_, 9, 54, 0, 3, "Y/N");
-  con_.colour(0, 7);
+  Put(con_, 9, 54, Role::Field, "Y/N");
+  UseColour(con_, Role::Dialog);
   if (AskYesNo(con_, LowerCaseAnswers())) ResetOutputChoice();
   ShowBlockMenu();
 }
 
 void Anova::ResetOutputChoice() {
-  con_.colour(0, 7);
+  UseColour(con_, Role::Dialog);
   con_.cls();
   ChooseAnovaOneOutput();
 }
@@ -89,16 +89,16 @@ void Anova::WaitForFunctionKey() { readOutputKeys([this] { ShowBlockMenu(); }); 
 void Anova::ShowQualitativeScreenReport() {
   for (int t = 1; t <= files_.traits; ++t) {
     const anova::QualitativeTrait r = anova::analyzeTrait(tables_.counts, tables_.sides, t);
-    con_.colour(1, 3);
+    UseColour(con_, Role::TablePage);
     con_.cls();
     con_.newline();
     con_.println("        Однофактоpный диспеpсионный анализ (качественные пpизнаки)"_cp);
     con_.newline();
     con_.println("  ╔═══════════════╗"_cp);
     con_.print("  ║ Пpизнак "_cp);
-    con_.colour(12, 7);
+    UseColour(con_, Role::Warning);
     printPlainInteger(con_, t);
-    Put(con_, 5, 16, 1, 3, "   ║"_cp);
+    Put(con_, 5, 16, Role::TablePage, "   ║"_cp);
     con_.newline();
     con_.println("  ╠═══════════════╬══════════════════════════════════════════════════════════╗"_cp);
     con_.print("  ║  Источник     ║ Cумма квадp.      d.f.       Cpедний        F-кpитеpий"_cp);
@@ -147,7 +147,7 @@ void Anova::WriteQualitativeFileReport() {
   anova::WriteQualitativeFileTitle(file);
   for (int t = 1; t <= files_.traits; ++t) {
     const anova::QualitativeTrait r = anova::analyzeTrait(tables_.counts, tables_.sides, t);
-    con_.colour(1, 3);
+    UseColour(con_, Role::TablePage);
     con_.cls();
     anova::WriteQualitativeFileBlock(file, r);
   }
@@ -159,7 +159,7 @@ void Anova::PrintQualitativeReport() {
   con_.cls();
   WaitForPrinter(con_);
   con_.cls();
-  Put(con_, 1, 1, 16, 3, " Подождите пожалуйста!"_cp);
+  Put(con_, 1, 1, Role::PrintNotice, " Подождите пожалуйста!"_cp);
   Printer& printer = m_.printer();
   PrintJob job(printer);
   anova::PrintQualitativeHead(printer, m_.clock().date(), m_.clock().time(), files_);

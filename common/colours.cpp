@@ -52,6 +52,12 @@ constexpr std::array<RoleEntry, kRoleCount> kRoles = {{
     {Role::Reminder, {1, 3}, "Reminder"},
     {Role::ReportEmphasis, {15, 7}, "ReportEmphasis"},
     {Role::ReportShare, {5, 7}, "ReportShare"},
+    {Role::LitLabel, {15, 0}, "LitLabel"},
+    {Role::TablePage, {1, 3}, "TablePage"},
+    {Role::PrintNotice, {16, 3}, "PrintNotice"},
+    {Role::Backdrop, {0, 1}, "Backdrop"},
+    {Role::Result, {4, 7}, "Result"},
+    {Role::Verdict, {9, 7}, "Verdict"},
 }};
 
 constexpr bool inOrder() {

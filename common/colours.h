@@ -50,8 +50,14 @@ enum class Role : std::uint8_t {
   Reminder,      // 1,3   test's reminder box before the command shell
   ReportEmphasis,  // 15,7  flasym's deviation lines, the page heading and the warning box
   ReportShare,     // 5,7   flasym's shares of the asymmetry components
+  LitLabel,      // 15,0  the number label of a lit item in anova's menu
+  TablePage,     // 1,3   anova's tables of the analysis of variance on the screen
+  PrintNotice,   // 16,3  the blinking wait notice while anova prints
+  Backdrop,      // 0,1   the blue screen behind anova's method box
+  Result,        // 4,7   a computed value that stands out (the critical contrast)
+  Verdict,       // 9,7   how to read a result (when differences are significant)
 };
-inline constexpr int kRoleCount = static_cast<int>(Role::ReportShare) + 1;
+inline constexpr int kRoleCount = static_cast<int>(Role::Verdict) + 1;
 
 // What a role looks like.
 Colour colourOf(Role role);

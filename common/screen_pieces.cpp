@@ -15,14 +15,14 @@ std::string BoxLine(std::string_view left, std::string_view fill, int inner, std
 
 void DrawPackageTitle(Console& con) { con.write(1, 36, cpChar(15) + std::string(" Л У М "_cp) + cpChar(15)); }
 
-void DrawPackageFrame(Console& con, int bottomRow) {
+void DrawPackageFrame(Console& con, int bottomRow, bool bottomLine) {
   con.write(1, 1, BoxLine("╔"_cp, "═"_cp, 78, "╗"_cp));
   DrawPackageTitle(con);
   for (int r = 2; r <= bottomRow; ++r) {
     con.write(r, 1, "║"_cp);
     con.write(r, 80, "║"_cp);
   }
-  con.write(bottomRow, 1, BoxLine("╚"_cp, "═"_cp, 78, "╝"_cp));
+  if (bottomLine) con.write(bottomRow, 1, BoxLine("╚"_cp, "═"_cp, 78, "╝"_cp));
 }
 
 void DrawVersionTexts(Console& con, const Version& v, int col, Role role) {

@@ -22,7 +22,9 @@ void DrawPackageTitle(Console& con);
 // The double frame in the current colour: the top line with the package
 // title on row 1, the sides, the bottom line on `bottomRow` (22, or 23 in
 // the tall form of the data entry screens).
-void DrawPackageFrame(Console& con, int bottomRow = 22);
+// Without `bottomLine` the sides go down to `bottomRow` and the frame stays
+// open below (anova's entry of means).
+void DrawPackageFrame(Console& con, int bottomRow = 22, bool bottomLine = true);
 
 // The version and year that a program shows on its frame.
 struct Version {
