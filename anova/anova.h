@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "anova_compute.h"
+#include "common/colours.h"
 #include "common/data_dialogs.h"
 #include "platform/machine.h"
 
@@ -75,9 +76,9 @@ class Anova {
   [[noreturn]] void readOutputKeys(Target escape);
   // The method box's two items, item `lit` lit.
   void drawMethodItems(int lit);
-  // The tabled F typed at the cursor: empty is 0, a negative value is
-  // asked again.
-  float askTabledF();
+  // The tabled F typed at the cursor in `colour`: empty is 0, a negative
+  // value is asked again.
+  float askTabledF(Role colour);
   void writeScheffeScreenClose(float critical);
 
   Machine& m_;

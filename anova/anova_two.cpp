@@ -27,12 +27,15 @@ void Anova::AskQuantitativeData() {
   DrawPackageFrame(con_, 23, false);
   con_.write(23, 1, cpChar(15));
   con_.write(23, 80, cpChar(15));
-  con_.write(3, 4, "Введите число сpавниваемых выбоpок:"_cp);
-  Put(con_, 3, 39, Role::Field, "       ");
-  con_.locate(3, 40);
-  const int k = inputCount(con_, EmptyLine::AskAgain, [](std::int16_t n) {
-    return n < 2 || n > kMaxSamples ? "Число выбоpок - от 2 до 18"_cp : std::string_view{};
-  });
+  const int k = AskCount(con_, {.row = 3,
+                                .prompt = "Введите число сpавниваемых выбоpок:"_cp,
+                                .fieldCol = 39,
+                                .width = 7,
+                                .typeCol = 40,
+                                .check = [](float n) {
+                                  return n < 2 || n > kMaxSamples ? std::string("Число выбоpок - от 2 до 18"_cp)
+                                                                  : std::string();
+                                }});
   UseColour(con_, Role::Dialog);
   con_.write(5, 4, "Введите (чеpез запятую!) значения сpедней аpифметической,"_cp);
   con_.write(6, 4, "сpеднеквадpатического отклонения (сигмы),числа наблюдений"_cp);
@@ -242,10 +245,17 @@ void Anova::ShowTukeyRatios() {
   ShowBlockMenu();
 }
 
-float Anova::askTabledF() {
-  return inputReal(con_, EmptyLine::IsZero, [](float f) {
-    return f < 0 ? "F не может быть < 0"_cp : std::string_view{};
-  });
+float Anova::askTabledF(Role colour) {
+  // Typed where the prompt leaves the cursor; a refusal stands on that row
+  // after a field of eight columns.
+  const Screen& s = con_.screen();
+  return TypeReal(con_, {.row = s.row(),
+                         .promptRole = colour,
+                         .fieldCol = s.column(),
+                         .width = 8,
+                         .fieldRole = colour,
+                         .check = [](float f) { return f < 0 ? std::string("F не может быть < 0"_cp) : std::string(); },
+                         .empty = EmptyLine::IsZero});
 }
 
 void Anova::writeScheffeScreenClose(float critical) {
@@ -294,7 +304,7 @@ void Anova::ShowScheffeContrasts() {
   anova::WriteScheffeSignificance(con_);
   con_.newline();
   anova::WriteTabledFPrompt(con_);
-  const float ft = askTabledF();
+  const float ft = askTabledF(Role::Dialog);
   if (ft == 0) ShowBlockMenu();
   con_.newline();
   writeScheffeScreenClose(anova::scheffeCritical(table_, ft));
@@ -341,7 +351,7 @@ void Anova::PrintScheffeReport() {
   anova::WriteScheffeSignificance(con_);
   UseColour(con_, Role::Window);
   anova::WriteTabledFPrompt(con_);
-  const float ft = askTabledF();
+  const float ft = askTabledF(Role::Window);
   if (ft == 0) {
     job.finish();
     ShowBlockMenu();
@@ -382,7 +392,7 @@ void Anova::AskOutputFile() {
   con_.newline();
   anova::WriteTabledFPrompt(con_, " ");
   con_.locate(16, 51);
-  const float ft = askTabledF();
+  const float ft = askTabledF(Role::Window);
   if (ft != 0) anova::WriteScheffeFileCritical(file, anova::scheffeCritical(table_, ft));
   file.close();
   UseColour(con_, Role::Dialog);

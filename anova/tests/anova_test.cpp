@@ -315,7 +315,8 @@ TEST(Anova, QuantitativeEntryAsksAgain) {
   s.keys({ch('2'), Enter});
   s.line("19");
   runAnova(s);
-  EXPECT_EQ(s.text(4, 40, 26), "Число выбоpок - от 2 до 18");
+  EXPECT_EQ(s.text(3, 47, 26), "Число выбоpок - от 2 до 18");
+  EXPECT_EQ(s.text(3, 40, 2), "  ");
   EXPECT_EQ(s.screen().row(), 3);
   EXPECT_EQ(s.screen().column(), 40);
 
@@ -323,7 +324,7 @@ TEST(Anova, QuantitativeEntryAsksAgain) {
   t.keys({ch('2'), Enter});
   t.line("2.5").line("1").line("3").line("12.3,.861").line("12.3,.861,30");
   runAnova(t);
-  EXPECT_EQ(t.text(4, 40, 26), std::string(26, ' '));  // gone once k is taken
+  EXPECT_EQ(t.text(3, 47, 26), std::string(26, ' '));  // gone once k is taken
   EXPECT_EQ(t.text(3, 40, 3), "3  ");
   EXPECT_EQ(t.text(8, 1, 42), "║           12.3 ,    .861 ,    30        ");
   EXPECT_EQ(t.text(9, 1, 12), "║           ");
@@ -380,8 +381,7 @@ TEST(Anova, ScheffeFileReportMatchesGolden) {
   s.keys({ch('y'), Space, ch('2'), F4, ch('Y')}).line("scheffe.txt").line("-3");
   runAnova(s);
   EXPECT_EQ(s.trimmed(10), "      Число степеней свободы: k1=  2 ; k2=  102");
-  EXPECT_EQ(s.trimmed(16), "      или, если не нужно, пpосто нажмите [Enter]:");
-  EXPECT_EQ(s.text(17, 51, 19), "F не может быть < 0");
+  EXPECT_EQ(s.trimmed(16), "      или, если не нужно, пpосто нажмите [Enter]:          F не может быть < 0");
 
   Session t;
   typeQuantitative(t, kHelpExample);
