@@ -67,6 +67,10 @@ class Polymix {
   void writeFilesLine(LineSink& out, std::string_view lead);
   // The screen report's pause after 17 rows.
   void countScreenRow(int& rows);
+  // A report started by a report key while a file report ran: the file
+  // keeps what it holds, flushed and closed (a later file report of the
+  // pass appends to it).
+  void finishAbandonedFile() { report_.close(); }
 
   Machine& m_;
   Console& con_;

@@ -79,6 +79,7 @@ void Polymix::WriteMuSamples(LineSink& out, Paper paper) {
 }
 
 void Polymix::PrintMuReport() {
+  finishAbandonedFile();
   con_.cls();
   WaitForPrinter(con_);
   Printer& printer = m_.printer();
@@ -113,6 +114,7 @@ void Polymix::countScreenRow(int& rows) {
 }
 
 void Polymix::ShowMuReport() {
+  finishAbandonedFile();
   int rows = 0;
   for (int i = 1; i <= samples_; ++i) {
     con_.cls();
@@ -193,6 +195,7 @@ void Polymix::WriteSimilarityPairs(LineSink& out, Paper paper) {
 }
 
 void Polymix::PrintSimilarityReport() {
+  finishAbandonedFile();
   con_.cls();
   con_.newline();
   WaitForPrinter(con_);
@@ -220,6 +223,7 @@ void Polymix::AskSimilarityOutputFile() {
 }
 
 void Polymix::ShowSimilarityReport() {
+  finishAbandonedFile();
   con_.cls();
   int rows = 0;
   for (const auto& [i, j] : pairOrder(samples_)) {

@@ -111,6 +111,7 @@ void Polyst2::WritePopulations(LineSink& out, Paper paper) {
 }
 
 void Polyst2::ShowPartOneReport() {
+  report_.close();
   con_.cls();
   UseColour(con_, Role::Window);
   for (int p = 1; p <= data_.populations(); ++p) {
@@ -161,6 +162,7 @@ void Polyst2::ShowPartOneReport() {
 }
 
 void Polyst2::PrintPartOneReport() {
+  report_.close();
   Printer& printer = m_.printer();
   PrintJob job{printer};
   con_.cls();
@@ -239,6 +241,7 @@ void Polyst2::WritePairs(LineSink& out, Paper paper) {
 }
 
 void Polyst2::ShowPartTwoReport() {
+  report_.close();
   con_.cls();
   UseColour(con_, Role::Window);
   const int degrees = totalPhenes_ - data_.traits();
@@ -289,6 +292,7 @@ void Polyst2::ShowPartTwoReport() {
 }
 
 void Polyst2::PrintPartTwoReport() {
+  report_.close();
   Printer& printer = m_.printer();
   PrintJob job{printer};
   WritePairs(printer, Paper::Printer);
