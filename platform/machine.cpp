@@ -13,6 +13,7 @@
 
 #include "cp866.h"
 #include "failure.h"
+#include "files.h"
 #include "interrupt.h"
 #include "terminal.h"
 
@@ -180,6 +181,11 @@ int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry
   printer.abandon();
   speaker.stopBackground();
   terminal.shutdown();
+  // The normal screen comes back as it was before the package started: the
+  // program's last screen is written on it, so that it stays to be read
+  // (gendist's F7, a failure message).
+  const std::string last = screenAsText(console.screen());
+  (void)writeAll(STDOUT_FILENO, last);
   return status;
 }
 

@@ -629,6 +629,38 @@ bool TerminalBackend::readOne(Key& out) {
   return false;
 }
 
+std::string screenAsText(const Screen& screen) {
+  auto shows = [&](int r, int c) {
+    const Cell& cell = screen.cell(r, c);
+    return cell.ch != ' ' || ((cell.attr >> 4) & 7) != 0;
+  };
+  int lastRow = 0;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c)
+      if (shows(r, c)) lastRow = r;
+  // DOS colour numbers to the terminal's (ANSI: red 1, blue 4).
+  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  std::string out;
+  for (int r = 1; r <= lastRow; ++r) {
+    int attr = -1;
+    std::string run;
+    for (int c = 1; c <= kColumns; ++c) {
+      const Cell& cell = screen.cell(r, c);
+      if (cell.attr != attr) {
+        out += cp866ToUtf8(run);
+        run.clear();
+        attr = cell.attr;
+        const int fg = attr & 15, bg = (attr >> 4) & 7;
+        out += "\x1b[0;" + std::to_string(fg >= 8 ? 90 + kAnsi[fg - 8] : 30 + kAnsi[fg]) + ";" +
+               std::to_string(40 + kAnsi[bg]) + ((attr & 0x80) ? ";5m" : "m");
+      }
+      run += static_cast<char>(cell.ch);
+    }
+    out += cp866ToUtf8(run) + "\x1b[0m\n";
+  }
+  return out;
+}
+
 void TerminalBackend::onResize() {
   // The terminal's new size for ncurses; a size big enough gets the whole
   // grid back, a small one the message.

@@ -110,4 +110,10 @@ class TerminalBackend : public Backend {
   long bytesWritten_ = 0;
 };
 
+// The screen as the terminal's normal screen keeps it once the program has
+// ended: its rows down to the last one that shows anything, each of 80
+// cells in their colours (SGR codes) and glyphs (UTF-8), ended by a reset
+// and a line end. A blank screen is no text at all.
+std::string screenAsText(const Screen& screen);
+
 }  // namespace lum

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/cp866.h"
+#include "platform/terminal.h"
 
 namespace lum {
 namespace {
@@ -63,6 +66,31 @@ TEST(Screen, BlinkingColoursKeepTheirNumber) {
   Colour c{27, 1};
   EXPECT_EQ(Colour::fromAttribute(c.attribute()), c);
   EXPECT_EQ(Colour::fromAttribute(Colour{15, 7}.attribute()), (Colour{15, 7}));
+}
+
+}  // namespace
+}  // namespace lum
+
+namespace lum {
+namespace {
+
+TEST(ScreenAsText, RowsDownToTheLastThatShowsAnythingInTheirColours) {
+  Screen s;
+  EXPECT_EQ(screenAsText(s), "");  // a cleared black screen leaves nothing
+  s.locate(2, 1);
+  s.setColour(Colour{15, 1});
+  s.write("Hi");
+  s.setColour(Colour{7, 0});
+  s.write(std::string("\x04", 1));
+  const std::string text = screenAsText(s);
+  const std::string plain = "\x1b[0;37;40m" + std::string(80, ' ') + "\x1b[0m\n";
+  EXPECT_EQ(text, plain + "\x1b[0;97;44mHi\x1b[0;37;40m♦" + std::string(77, ' ') + "\x1b[0m\n");
+  // A blue row of blanks shows.
+  Screen b;
+  b.setColour(Colour{1, 3});
+  b.clear();
+  const std::string blue = screenAsText(b);
+  EXPECT_EQ(std::count(blue.begin(), blue.end(), '\n'), 25);
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ TEST(ShellE2E, MissingProgramIsTheFileNotFoundFailure) {
   pane.keys({"Enter"});
   EXPECT_TRUE(pane.waitFor("EXIT=1")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+  // The message stays on the terminal after the program has ended.
+  EXPECT_NE(pane.screen().find("File not found: polymix.ovx"), std::string::npos) << pane.screen();
 }
 
 TEST(ShellE2E, EscAndAKeyTypedTogetherAreBothServed) {
@@ -82,6 +84,18 @@ TEST(ShellE2E, EscAndAKeyTypedTogetherAreBothServed) {
   ASSERT_TRUE(pane.waitFor("Введите имя файла:  abc")) << pane.screen();
   pane.keys({"Escape", "d"});
   EXPECT_TRUE(pane.waitFor("Введите имя файла:  d ")) << pane.screen();
+}
+
+TEST(ShellE2E, GendistsF7LeavesItsScreenOnTheTerminal) {
+  TmuxPane pane(scratchDir(), quote((packageDir() / "gendist.ovx").string()));
+  ASSERT_TRUE(pane.waitFor("Введите число сpавниваемых популяций")) << pane.screen();
+  // Two populations and one locus, monomorphic: nothing to type after it.
+  for (const char* count : {"2", "1", "1"}) pane.keys({count, "Enter"});
+  ASSERT_TRUE(pane.waitFor("Ввод закончен!")) << pane.screen();
+  pane.keys({"F7"});
+  EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+  EXPECT_NE(pane.screen().find("Ввод закончен!"), std::string::npos) << pane.screen();
 }
 
 TEST(ShellE2E, CtrlCEndsAtAnyStepWithTheTerminalRestored) {
