@@ -329,6 +329,12 @@ TEST(TestProgram, OutputBarOfTest) {
   EXPECT_EQ(s.text(23, 36, 44), "F4  ФAЙЛ  F5 ЭКРAН F6ПРИНТЕР  F7 ВЫХ☺Д      ");
   EXPECT_EQ(s.colourAt(23, 72), (Colour{23, 1}));
   EXPECT_EQ(inMenu({ch('c'), ch('y'), Esc})->text(7, 23, 27), kMenuHeading);
+  // The bar's report keys stay armed in the menu and in another test's box.
+  EXPECT_EQ(inMenu({ch('c'), ch('y'), Esc, F5})->trimmed(1), "         МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ");
+  EXPECT_EQ(inMenu({ch('c'), ch('y'), Esc, ch('f'), F5})->trimmed(1),
+            "         МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ");
+  // Before any bar they are not armed.
+  EXPECT_EQ(inMenu({F5})->text(7, 23, 27), kMenuHeading);
 }
 
 }  // namespace
