@@ -108,9 +108,9 @@ bool scaledRound(float f, int scale, std::uint64_t& q) {
   if (scale < 0 || scale > kExactScale) return false;
   const double x = std::fabs(static_cast<double>(f)) * static_cast<double>(kPowers[scale]);
   if (!(x < 9.2e18)) return false;
-  const double whole = std::floor(x);
-  q = static_cast<std::uint64_t>(whole);
-  if (x - whole >= 0.5) ++q;
+  // Truncation is the floor of a positive value; the rest is exact.
+  q = static_cast<std::uint64_t>(x);
+  if (x - static_cast<double>(q) >= 0.5) ++q;
   return true;
 }
 
@@ -172,6 +172,27 @@ void roundedToSevenDigits(float f, Decimal& d) {
   }
   exactDecimal(f, d);
   roundDigits(d, 7);
+}
+
+// The last `count` digits of v written leftwards ending at `end`; returns
+// where they start. Values of 32 bits (the common case) in 32-bit steps.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* digitsFromRight(char* end, std::uint64_t v, int count) {
+  if (v <= 0xffffffffu) {
+    std::uint32_t w = static_cast<std::uint32_t>(v);
+    for (; count >= 2; count -= 2, w /= 100) {
+      end -= 2;
+      std::memcpy(end, kDigitPairs + 2 * (w % 100), 2);
+    }
+    if (count == 1) *--end = static_cast<char>('0' + w % 10);
+  } else {
+    for (int i = 0; i < count; ++i, v /= 10) *--end = static_cast<char>('0' + v % 10);
+  }
+  return end;
 }
 
 // A text built in place, without a string per piece.
@@ -281,21 +302,28 @@ std::string_view Picture::number(double v, NumberBuffer& buf) const {
     std::uint64_t whole = q / kPowers[decimals_];
     std::uint64_t fraction = q % kPowers[decimals_];
     int wholeDigits = 0;
-    for (std::uint64_t w = whole; w > 0; w /= 10) ++wholeDigits;
+    while (wholeDigits <= kExactScale && whole >= kPowers[wholeDigits]) ++wholeDigits;
+    for (std::uint64_t w = whole / kPowers[kExactScale]; wholeDigits > kExactScale && w >= 10; w /= 10)
+      ++wholeDigits;
     const int needed = wholeDigits + (minus ? 1 : 0);
     if (needed <= intPlaces_) {
+      // The places left of the number stay blank: a picture has a few, set
+      // in one move (the buffer has room beyond any picture's places).
+      if (intPlaces_ <= 8)
+        std::memcpy(buf.data, "        ", 8);
+      else
+        std::memset(buf.data, ' ', static_cast<std::size_t>(intPlaces_));
       char* p = buf.data + width;
       if (hasPoint_) {
-        for (int i = 0; i < decimals_; ++i, fraction /= 10) *--p = static_cast<char>('0' + fraction % 10);
+        p = digitsFromRight(p, fraction, decimals_);
         *--p = '.';
       }
       if (whole == 0) {
         if (needed < intPlaces_) *--p = '0';
       } else {
-        for (; whole > 0; whole /= 10) *--p = static_cast<char>('0' + whole % 10);
+        p = digitsFromRight(p, whole, wholeDigits);
       }
       if (minus) *--p = '-';
-      while (p > buf.data) *--p = ' ';
       return std::string_view(buf.data, static_cast<std::size_t>(width));
     }
   }

@@ -52,7 +52,7 @@ class ReportFile : public LineSink {
     if (cp866.size() > kBlock - used_) {
       putLarge(cp866);
     } else {
-      std::memcpy(buffer_.get() + used_, cp866.data(), cp866.size());
+      copy(buffer_.get() + used_, cp866.data(), cp866.size());
       used_ += cp866.size();
     }
     column_ += static_cast<int>(cp866.size());
@@ -72,6 +72,24 @@ class ReportFile : public LineSink {
  private:
   static constexpr std::size_t kBlock = 1 << 18;
 
+  // The pieces of a report line are a few bytes each: up to 16 they are
+  // moved in two overlapping words, without a call.
+  static void copy(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2 && n < 4) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      *to = *from;
+    } else if (n > 16) {
+      std::memcpy(to, from, n);
+    }
+  }
   void putLarge(std::string_view bytes);
   // Writes the buffer out; a write that failed is the standard failure.
   void writeOut();
