@@ -388,11 +388,12 @@ void Flasym::EnterSampleSize() {
   DrawPackageFrame(con_);
   DrawVersionTexts(con_, kVersion30, 3, Role::Dialog);
   con_.write(3, 4, "Введите число особей (метамеpов) в выбоpке: "_cp);
+  // Fewer than 4 individuals are asked again at once.
+  const PromptField size{.row = 3, .fieldCol = 48, .width = 10, .typeCol = 49};
   int n = 0;
   do {
-    Put(con_, 3, 48, Role::Field, std::string(10, ' '));
-    con_.locate(3, 49);
-    n = inputCount(con_);
+    DrawPromptField(con_, size);
+    n = TypeCount(con_, size);
   } while (n < 4);
   UseColour(con_, Role::Window);
   con_.cls();

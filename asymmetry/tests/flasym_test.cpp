@@ -174,6 +174,34 @@ TEST(Flasym, FourFieldFileReport) {
                    goldenLines("asymmetry/tests/golden/flasym_fourfield_report.txt"));
 }
 
+// The same tables on the printer: the file's lines but for the share line
+// (no blank after "="), no Anscombe line, and 73 "-" closing each trait.
+TEST(Flasym, FourFieldPrinterReport) {
+  Session s;
+  typeFourField(s, {"20,10,5,15", "0,0,5,7"});
+  s.keys({F6, Enter});
+  ASSERT_EQ(runFlasym(s).kind, Outcome::Started);
+  std::vector<std::string> expected;
+  const std::vector<std::string> golden = goldenLines("asymmetry/tests/golden/flasym_fourfield_report.txt");
+  for (std::size_t i = 0; i < golden.size(); ++i) {
+    const std::string& l = golden[i];
+    if (l.find("Anscombe,1948") != std::string::npos) continue;
+    if (l.starts_with("═")) {
+      expected.push_back(std::string(73, '-'));
+      ++i;  // the empty line after it
+      continue;
+    }
+    if (l.find("(в pасчете на стоpону) = ") != std::string::npos) {
+      std::string shorter = l;
+      shorter.erase(shorter.find("= ") + 1, 1);
+      expected.push_back(shorter);
+      continue;
+    }
+    expected.push_back(l);
+  }
+  expectLinesEqual(s.printedLines(), expected);
+}
+
 // A report key pressed while the file report runs leaves it after its first
 // trait (the file keeps that block); the report it starts is appended to the
 // same file, with its own head and a trait counter from 1.
