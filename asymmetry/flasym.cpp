@@ -98,12 +98,7 @@ void Flasym::HighlightMenuItemOne() {
   con_.arm(Slot::F7, [this] { ExitToDos(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemTwo(); });
   con_.disable(Slot::Up);
-  ReadKeyChoices(con_,
-                 {{{CharKey('1'), kEnterKey}, [this] { DrawProgramTitle(Section::Qualitative); }},
-                  {{CharKey('2')}, [this] { DrawProgramTitle(Section::Quantitative); }},
-                  {{CharKey('3')}, [this] { DrawProgramTitle(Section::Biserial); }},
-                  {{kEscKey}, [this] { m_.startProgram("lummenu.ovx"); }}},
-                 {kSpaceKey});
+  ReadMenuKeys(1);
 }
 
 void Flasym::HighlightMenuItemTwo() {
@@ -111,12 +106,7 @@ void Flasym::HighlightMenuItemTwo() {
   UseColour(con_, Role::MenuItem);
   con_.arm(Slot::Up, [this] { HighlightMenuItemOne(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemThree(); });
-  ReadKeyChoices(con_,
-                 {{{CharKey('1')}, [this] { DrawProgramTitle(Section::Qualitative); }},
-                  {{CharKey('2'), kEnterKey}, [this] { DrawProgramTitle(Section::Quantitative); }},
-                  {{CharKey('3')}, [this] { DrawProgramTitle(Section::Biserial); }},
-                  {{kEscKey}, [this] { m_.startProgram("lummenu.ovx"); }}},
-                 {kSpaceKey});
+  ReadMenuKeys(2);
 }
 
 void Flasym::HighlightMenuItemThree() {
@@ -124,12 +114,22 @@ void Flasym::HighlightMenuItemThree() {
   UseColour(con_, Role::MenuItem);
   con_.arm(Slot::Up, [this] { HighlightMenuItemTwo(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemOne(); });
-  ReadKeyChoices(con_,
-                 {{{CharKey('1')}, [this] { DrawProgramTitle(Section::Qualitative); }},
-                  {{CharKey('2')}, [this] { DrawProgramTitle(Section::Quantitative); }},
-                  {{CharKey('3'), kEnterKey}, [this] { DrawProgramTitle(Section::Biserial); }},
-                  {{kEscKey}, [this] { m_.startProgram("lummenu.ovx"); }}},
-                 {kSpaceKey});
+  ReadMenuKeys(3);
+}
+
+void Flasym::ReadMenuKeys(int lit) {
+  // Each digit leads to its section's title from every state, Enter to the
+  // lit one's; Esc starts lummenu at once.
+  std::vector<KeyChoice> choices;
+  const Section sections[3] = {Section::Qualitative, Section::Quantitative, Section::Biserial};
+  for (int i = 1; i <= 3; ++i) {
+    std::vector<Key> keys{CharKey(static_cast<char>('0' + i))};
+    if (i == lit) keys.push_back(kEnterKey);
+    const Section section = sections[i - 1];
+    choices.push_back({keys, [this, section] { DrawProgramTitle(section); }});
+  }
+  choices.push_back({{kEscKey}, [this] { m_.startProgram("lummenu.ovx"); }});
+  ReadKeyChoices(con_, choices, {kSpaceKey});
 }
 
 void Flasym::DrawProgramTitle(Section section) {

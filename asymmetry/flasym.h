@@ -77,6 +77,7 @@ class Flasym {
 
  private:
   void resetData();
+  [[noreturn]] void ReadMenuKeys(int lit);
   // The tables of a qualitative report: K four-field tables, or the one
   // counted from the pairs.
   std::vector<asym::FourField> qualitativeTables() const;
