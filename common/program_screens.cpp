@@ -110,7 +110,8 @@ void DrawTitleBox(Console& con, int inner) { DrawTitleBox(con, ProgramTitleForm{
 void DrawTitleBox(Console& con, const ProgramTitleForm& form) {
   DrawMenuBox(con, Role::Panel, form.inner, form.shadow);
   if (form.eraseAfterTop > 0)
-    Put(con, 3, 25 + form.inner, Role::Dialog, std::string(static_cast<std::size_t>(form.eraseAfterTop), ' '));
+    Put(con, 3, 25 + form.inner, Role::Dialog,
+        std::string(static_cast<std::size_t>(form.eraseAfterTop), ' '));
   if (form.escLine.empty())
     Put(con, 9, 24, Role::Shadow, std::string(static_cast<std::size_t>(form.inner + 3), ' '));
   else

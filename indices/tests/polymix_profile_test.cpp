@@ -1,13 +1,14 @@
 // What the build profile of the index program changes, tested in every
 // build against the profile it is compiled with (polymix_tests and
 // polymix22_tests run the same table).
+#include "polymix_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "platform/testing/session.h"
 #include "polymix.h"
-#include "polymix_profile.h"
 
 namespace lum {
 namespace {

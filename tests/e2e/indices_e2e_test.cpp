@@ -68,7 +68,8 @@ TEST(IndicesE2E, MainMenuToPolymixFileReportsAndBack) {
     }
   }
   ASSERT_TRUE(pane.waitFor(kPolymixItem1)) << pane.screen();
-  expectLinesEqual(reportLines(work / "report.txt"), goldenLines("indices/tests/golden/polymix_file_report.txt"));
+  expectLinesEqual(reportLines(work / "report.txt"),
+                   goldenLines("indices/tests/golden/polymix_file_report.txt"));
   pane.keys({"F7"});
   EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
