@@ -19,14 +19,14 @@ void Clock::sleepSeconds(double seconds) const {
 
 std::string Clock::date() const {
   std::tm t = now();
-  char buf[16];
+  char buf[40];  // room for any int the fields may hold
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
   return buf;
 }
 
 std::string Clock::time() const {
   std::tm t = now();
-  char buf[16];
+  char buf[40];
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
   return buf;
 }

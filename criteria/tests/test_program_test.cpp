@@ -197,10 +197,12 @@ TEST(TestProgram, TestsMenuWaysOut) {
     Session s;
     writeThirtyAndTwenty(s);
     toMenu(s);
-    for (const Key& k : c.keys) s.keys({k});
+    s.keys(c.keys);
     const Outcome o = runTest(s);
     EXPECT_EQ(o.kind, c.kind);
-    if (c.kind == Outcome::Started) EXPECT_EQ(o.program, "lummenu.ovx");
+    if (c.kind == Outcome::Started) {
+      EXPECT_EQ(o.program, "lummenu.ovx");
+    }
     ASSERT_EQ(s.speaker().tones.size(), c.tone ? 1u : 0u);
     if (c.tone) {
       EXPECT_EQ(s.speaker().tones[0].hz, 100);
@@ -314,7 +316,9 @@ TEST(TestProgram, InformationBoxKeys) {
     runTest(s);
     EXPECT_EQ(s.text(23, 1, 31) == kBar, c.bar);
     EXPECT_EQ(s.text(7, 23, 27) == kMenuHeading, c.menu);
-    if (!c.bar && !c.menu) EXPECT_EQ(s.text(16, 33, 18), kQuestion);
+    if (!c.bar && !c.menu) {
+      EXPECT_EQ(s.text(16, 33, 18), kQuestion);
+    }
   }
 }
 
