@@ -51,11 +51,11 @@ TEST(Flasym, KeysLeadWhereTheScreensSay) {
   const std::string quantitative = "          БИЛAТЕРAЛЬНЫХ          ";
   const std::string biserial = "   БИСЕРИAЛЬНЫЙ AHAЛИЗ СВЯЗИ   ";
   struct Case {
-    const char* name;
-    std::vector<Key> keys;
-    Outcome::Kind kind;
+    const char* name = "";
+    std::vector<Key> keys{};
+    Outcome::Kind kind = Outcome::WaitingForKey;
     int row = 0, col = 0;
-    std::string text;
+    std::string text{};
   };
   const std::vector<Case> cases = {
       {"menu", {}, Outcome::WaitingForKey, 5, 24, kMenuItem1},
@@ -137,11 +137,15 @@ TEST(Flasym, KeysLeadWhereTheScreensSay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
-    for (const Key& k : c.keys) s.keys({k});
+    s.keys(c.keys);
     const Outcome o = runFlasym(s);
     ASSERT_EQ(o.kind, c.kind) << s.snapshot();
-    if (c.kind == Outcome::Started) EXPECT_EQ(o.program, "lummenu.ovx");
-    if (c.row > 0) EXPECT_TRUE(ShowsAt(s, c.row, c.col, c.text));
+    if (c.kind == Outcome::Started) {
+      EXPECT_EQ(o.program, "lummenu.ovx");
+    }
+    if (c.row > 0) {
+      EXPECT_TRUE(ShowsAt(s, c.row, c.col, c.text));
+    }
   }
 }
 

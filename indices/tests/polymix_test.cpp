@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "key_roads.h"
+#include "platform/testing/key_roads.h"
 #include "platform/cp866.h"
 #include "platform/testing/session.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "key_roads.h"
+#include "platform/testing/key_roads.h"
 #include "platform/cp866.h"
 #include "platform/testing/session.h"
 

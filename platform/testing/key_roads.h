@@ -15,13 +15,13 @@
 namespace lum::testing {
 
 struct KeyRoad {
-  const char* name;
-  bool data;  // from the point after the data entry
-  std::vector<Key> keys;
+  const char* name = "";
+  bool data = false;  // from the point after the data entry
+  std::vector<Key> keys{};
   Outcome::Kind kind = Outcome::WaitingForKey;
-  std::string program;   // Started
-  int row = 0, col = 0;  // WaitingForKey: the text found there
-  std::string text;
+  std::string program{};  // Started
+  int row = 0, col = 0;   // WaitingForKey: the text found there
+  std::string text{};
 };
 
 // Waits at a screen showing `text` at (row, col).
@@ -44,11 +44,13 @@ inline void CheckKeyRoads(const std::vector<KeyRoad>& roads,
     SCOPED_TRACE(c.name);
     Session s;
     prepare(s, c.data);
-    for (const Key& k : c.keys) s.keys({k});
+    s.keys(c.keys);
     const Outcome o = s.run(entry, module);
     EXPECT_EQ(o.kind, c.kind);
     EXPECT_EQ(o.program, c.program);
-    if (c.row > 0) EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(utf8ToCp866(c.text).size())), c.text);
+    if (c.row > 0) {
+      EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(utf8ToCp866(c.text).size())), c.text);
+    }
   }
 }
 
