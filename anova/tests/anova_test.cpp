@@ -128,8 +128,12 @@ TEST(Anova, KeysLeadWhereTheScreensSay) {
     for (const Key& k : c.keys) s.keys({k});
     const Outcome o = runAnova(s);
     EXPECT_EQ(o.kind, c.kind);
-    if (c.kind == Outcome::Started) EXPECT_EQ(o.program, "lummenu.ovx");
-    if (c.row > 0) EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(utf8ToCp866(c.text).size())), c.text);
+    if (c.kind == Outcome::Started) {
+      EXPECT_EQ(o.program, "lummenu.ovx");
+    }
+    if (c.row > 0) {
+      EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(utf8ToCp866(c.text).size())), c.text);
+    }
   }
 }
 
@@ -186,7 +190,9 @@ TEST(Anova, QualitativePrinterReport) {
   EXPECT_EQ(lines[26], "║ Внутpигpупп.║     0.000        38.000                                ║");
   // Every line of a table is 72 characters.
   for (std::size_t i = 8; i < lines.size(); ++i)
-    if (!lines[i].empty() && lines[i].rfind("ПРИЗНAК", 0) != 0) EXPECT_EQ(utf8ToCp866(lines[i]).size(), 72u) << i;
+    if (!lines[i].empty() && lines[i].rfind("ПРИЗНAК", 0) != 0) {
+      EXPECT_EQ(utf8ToCp866(lines[i]).size(), 72u) << i;
+    }
 }
 
 TEST(Anova, QualitativeScreenReportShowsEachTraitAndThenTheMenu) {
