@@ -43,6 +43,7 @@ struct CountsDialogForm {
   std::vector<PromptField> names{};
   bool disableCursorKeys = true;  // Up and Down off before the counts
   bool disableHelpKey = true;     // F1 off before the sample count
+  FieldCheck countCheck{};        // what both counts must pass, if anything
 };
 // mmdiv's form: the three file rows 7, 9 and 11.
 CountsDialogForm FullCountsDialog();

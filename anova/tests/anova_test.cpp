@@ -296,6 +296,24 @@ TEST(Anova, ScreenKeyInTheFileDialogRunsTheScreenReport) {
   }
 }
 
+// A report-file name that cannot be created is told under the field and
+// asked again; the report goes to the next name.
+TEST(Anova, ReportFileNameThatCannotBeCreatedIsAskedAgain) {
+  Session s;
+  typeQuantitative(s, equalSamples(3));
+  s.keys({ch('y'), ch('1'), F4, ch('y')}).line("nodir/t.txt");
+  runAnova(s);
+  EXPECT_EQ(s.text(15, 20, 14), "Path not found");
+  EXPECT_EQ(s.screen().row(), 14);
+
+  Session t;
+  typeQuantitative(t, equalSamples(3));
+  t.keys({ch('y'), ch('1'), F4, ch('y')}).line("nodir/t.txt").line("t.txt");
+  runAnova(t);
+  EXPECT_EQ(t.text(6, 22, 7), "    1 -");
+  EXPECT_EQ(reportLines(t.dir() / "t.txt").size(), 29u);
+}
+
 // A zero number examined is bad data: the failure names the cell, and the
 // report file keeps the traits written before it, closed.
 TEST(Anova, ZeroNumberExaminedIsTheFailureNamingTheCell) {
@@ -312,6 +330,23 @@ TEST(Anova, ZeroNumberExaminedIsTheFailureNamingTheCell) {
   ASSERT_EQ(lines.size(), 4u + 11);
   EXPECT_EQ(lines[4], "  Пpизнак  1 ");
   EXPECT_EQ(lines.back(), "  ╚═══════════════╩══════════════════════════════════════════════════════════╝");
+}
+
+// The counts of ANOVA(I) are whole numbers, and not negative: a table is
+// made from them.
+TEST(Anova, QualitativeCountsAskAgain) {
+  Session s;
+  s.keys({ch('1'), Enter}).line("-2");
+  runAnova(s);
+  EXPECT_EQ(s.text(3, 33, 23), "Нужно число не меньше 0");
+  EXPECT_EQ(s.screen().row(), 3);
+  EXPECT_EQ(s.screen().column(), 29);
+
+  Session t;
+  writeThreeTraits(t);
+  t.keys({ch('1'), Enter}).line("2").line("1.5");
+  runAnova(t);
+  EXPECT_EQ(t.text(6, 31, 15), "Redo from start");
 }
 
 // The entry: k must be a whole number from 2 to 18, asked again on its own
