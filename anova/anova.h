@@ -11,6 +11,8 @@
 // the jump leaves it).
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "anova_compute.h"
@@ -68,6 +70,13 @@ class Anova {
 
   void resetData();
   void drawVersionFrame();
+  // A row of a table on the screen: the label, the sum of squares after it,
+  // the other values at their columns where they have one, the border.
+  struct TableColumns {
+    int df, ms, f, border;
+  };
+  void showTableRow(int row, std::string_view label, const TableColumns& cols, float ss, float df,
+                    std::optional<float> ms, std::optional<float> f);
   void drawMenuItems(int lit);
   void readData();
   // The output bar of both analyses (no key is armed here).

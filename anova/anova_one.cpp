@@ -88,6 +88,23 @@ void Anova::WaitForFunctionKey() { readOutputKeys([this] { ShowBlockMenu(); }); 
 
 // --- The reports.
 
+void Anova::showTableRow(int row, std::string_view label, const TableColumns& cols, float ss, float df,
+                         std::optional<float> ms, std::optional<float> f) {
+  con_.write(row, 1, label);
+  printPlain(con_, ss);
+  con_.locate(row, cols.df);
+  printPlain(con_, df);
+  if (ms) {
+    con_.locate(row, cols.ms);
+    printPlain(con_, *ms);
+  }
+  if (f) {
+    con_.locate(row, cols.f);
+    printPlain(con_, *f);
+  }
+  con_.write(row, cols.border, "║"_cp);
+}
+
 void Anova::ShowQualitativeScreenReport() {
   for (int t = 1; t <= files_.traits; ++t) {
     const anova::QualitativeTrait r = anova::analyzeTrait(tables_.counts, tables_.sides, t);
@@ -108,25 +125,10 @@ void Anova::ShowQualitativeScreenReport() {
     con_.newline();
     con_.println("  ║  изменчивости ║                              квадpат                     ║"_cp);
     con_.println("  ╠═══════════════╬══════════════════════════════════════════════════════════╣"_cp);
-    // A row: the label, the sum of squares after it, the degrees of freedom
-    // at column 38, the mean square at 48 and F at 64 where they have a
-    // value.
-    auto row = [this](int at, std::string_view label, float ss, float df, std::optional<float> ms,
-                      std::optional<float> f) {
-      con_.write(at, 1, label);
-      printPlain(con_, ss);
-      con_.locate(at, 38);
-      printPlain(con_, df);
-      if (ms) {
-        con_.locate(at, 48);
-        printPlain(con_, *ms);
-      }
-      if (f) {
-        con_.locate(at, 64);
-        printPlain(con_, *f);
-      }
-      con_.write(at, 78, "║"_cp);
-    };
+    // The degrees of freedom at column 38, the mean square at 48, F at 64.
+    const TableColumns cols{38, 48, 64, 78};
+    auto row = [&](int at, std::string_view label, float ss, float df, std::optional<float> ms,
+                   std::optional<float> f) { showTableRow(at, label, cols, ss, df, ms, f); };
     constexpr std::string_view empty = "  ║               ║                                                          ║"_cp;
     row(10, "  ║  Межгpупповая ║  "_cp, r.ssBetween, r.dfBetween, r.msBetween, r.f);
     con_.write(11, 1, empty);

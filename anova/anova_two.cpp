@@ -74,22 +74,10 @@ void Anova::ShowAnovaTwoTable() {
                              "    ╠═════════════╬════════════════════════════════════════════════════════╣"_cp})
     con_.println(t);
   constexpr std::string_view empty = "    ║             ║                                                        ║"_cp;
-  auto row = [this](int at, std::string_view label, float ss, float df, std::optional<float> ms,
-                    std::optional<float> f) {
-    con_.write(at, 1, label);
-    printPlain(con_, ss);
-    con_.locate(at, 41);
-    printPlain(con_, df);
-    if (ms) {
-      con_.locate(at, 52);
-      printPlain(con_, *ms);
-    }
-    if (f) {
-      con_.locate(at, 63);
-      printPlain(con_, *f);
-    }
-    con_.write(at, 76, "║"_cp);
-  };
+  // The degrees of freedom at column 41, the mean square at 52, F at 63.
+  const TableColumns cols{41, 52, 63, 76};
+  auto row = [&](int at, std::string_view label, float ss, float df, std::optional<float> ms,
+                 std::optional<float> f) { showTableRow(at, label, cols, ss, df, ms, f); };
   const anova::QuantitativeAnova& r = table_;
   row(8, "    ║ Межгpупповая║  "_cp, r.ssBetween, r.dfBetween, r.msBetween, r.f);
   con_.write(9, 1, empty);
