@@ -17,6 +17,30 @@ enum class Role : std::uint8_t {
   Window,      // 1,7   program menus, bars, listings, the file services
   Dialog,      // 0,7   the dialogs where values are typed, screen reports
   Blue,        // 7,1   the text viewers, the printer prompt, data entry
+  // calkit (a cyan-on-black calculator, its own palette).
+  CalcFrame,     // 7,1  calkit: the frame of its screens
+  CalcDisplay,   // 3,0  calkit: the display, its typed lines and help lines
+  CalcBrand,     // 10,0  calkit: "NUMERIKA"
+  CalcNote,      // 9,0  calkit: the version, the examples, the question boxes
+  CalcHeading,   // 12,1  calkit: a screen's title and the letter of a legend item
+  CalcDateLabel, // 1,0  calkit: " CЕГОДНЯ: ", " СЕЙЧAС: "
+  CalcHelpBox,   // 12,0  calkit: the help box, the file question
+  CalcDim,       // 8,0  calkit: the grey help lines and legend
+  CalcPrompt,    // 13,0  calkit: the operation prompt
+  CalcMemoryMark,  // 14,0  calkit: the memory mark
+  CalcHidden,    // 0,0  calkit: the memory mark of a stored 0
+  CalcError,     // 20,0  calkit: the blinking error display
+  CalcExitLetter,  // 13,1  calkit: the X of "eXit"
+  CalcMenu,      // 4,0  calkit: the full output menu
+  CalcHint,      // 2,0  calkit: " Нажмите дpугую букву "
+  CalcGo,        // 28,1  calkit: the blinking "G" of GO
+  CalcBlinkRed,  // 28,0  calkit: the blinking printer prompt and printer wait
+  CalcBlinkBrown,  // 22,0  calkit: the regression's printer prompt
+  CalcBlinkWhite,  // 31,0  calkit: the blinking wait after a title
+  CalcAgain,     // 5,0  calkit: "Выход [Esc];Еще [Enter]"
+  CalcNameScreen,  // 0,1  calkit: the report-file name screen
+  CalcCheckQuestion,  // 4,3  calkit: the data check's question
+  CalcCheckMessage,  // 1,3  calkit: the data check's closing messages
   // Pieces.
   Field,         // 0,3   a typed field and the marks beside it ("Y/N")
   TextBox,       // 0,3   a box of text on cyan (lumstart, the check titles)

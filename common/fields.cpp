@@ -121,19 +121,14 @@ std::optional<float> realOf(const std::string& t, EmptyLine empty) {
 
 std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine empty) {
   if (t.empty() && empty == EmptyLine::IsZero) return std::vector<float>(static_cast<std::size_t>(n), 0.0f);
+  const std::vector<std::string> items = splitFields(t);
+  if (static_cast<int>(items.size()) != n) return std::nullopt;
   std::vector<float> values;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t comma = t.find(',', start);
-    std::string item =
-        trimBlanks(std::string_view(t).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+  for (const std::string& item : items) {
     float v = 0;
     if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
     values.push_back(v);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
   }
-  if (static_cast<int>(values.size()) != n) return std::nullopt;
   return values;
 }
 
@@ -157,6 +152,27 @@ std::vector<float> inputRealsWhere(Console& con, int n, const std::function<bool
     if (v && !valid(*v)) return std::nullopt;
     return v;
   });
+}
+
+std::vector<std::string> splitFields(std::string_view line) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    items.push_back(trimBlanks(line.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                                                  : comma - start)));
+    if (comma == std::string_view::npos) return items;
+    start = comma + 1;
+  }
+}
+
+std::vector<std::string> inputTexts(Console& con, int n) {
+  return askUntil<std::vector<std::string>>(
+      con, [&](const std::string& t) -> std::optional<std::vector<std::string>> {
+        auto items = splitFields(t);
+        if (static_cast<int>(items.size()) != n) return std::nullopt;
+        return items;
+      });
 }
 
 FieldCheck NotNegative() {

@@ -28,6 +28,10 @@ std::int16_t inputCount(Console& con, EmptyLine empty = EmptyLine::AskAgain);
 // asked again like text.
 float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain);
 
+// The texts of a line separated by commas, each without the blanks around
+// it (an empty line is one empty text).
+std::vector<std::string> splitFields(std::string_view line);
+
 // `n` reals on one line separated by commas; text or a wrong number of
 // values asks the whole line again. An empty line is asked again, or is
 // `n` zeros.
@@ -35,6 +39,9 @@ std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::
 // The same, where the values must also pass `valid` together; a line that
 // does not is asked again with "Redo from start".
 std::vector<float> inputRealsWhere(Console& con, int n, const std::function<bool(const std::vector<float>&)>& valid);
+// `n` texts on one line separated by commas; another number of texts asks
+// the whole line again.
+std::vector<std::string> inputTexts(Console& con, int n);
 
 // --- The step of a dialog: a prompt, a field, the value typed in it.
 

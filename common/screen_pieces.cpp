@@ -61,8 +61,14 @@ void DrawShadowBox(Console& con, const ShadowBox& b) {
   const int right = b.left + b.inner + 1;
   Put(con, b.top, b.left, b.box,
       BoxLine(d ? "╔"_cp : "┌"_cp, d ? "═"_cp : "─"_cp, b.inner, d ? "╗"_cp : "┐"_cp));
-  for (int r = b.top + 1; r < bottom; ++r)
-    con.write(r, b.left, BoxLine(d ? "║"_cp : "│"_cp, " ", b.inner, d ? "║"_cp : "│"_cp));
+  for (int r = b.top + 1; r < bottom; ++r) {
+    if (b.blankInside) {
+      con.write(r, b.left, BoxLine(d ? "║"_cp : "│"_cp, " ", b.inner, d ? "║"_cp : "│"_cp));
+    } else {
+      con.write(r, b.left, d ? "║"_cp : "│"_cp);
+      con.write(r, right, d ? "║"_cp : "│"_cp);
+    }
+  }
   con.write(bottom, b.left, BoxLine(d ? "╚"_cp : "└"_cp, d ? "═"_cp : "─"_cp, b.inner, d ? "╝"_cp : "┘"_cp));
   const std::string shadow(static_cast<std::size_t>(b.shadowWidth), ' ');
   for (int r = b.top + 1; r <= bottom; ++r) Put(con, r, right + 1, b.shadow, shadow);

@@ -82,6 +82,9 @@ struct ShadowBox {
   int bottomShadowFrom = 2;  // columns right of `left` where the row under the box starts
   // The double lines ("╔═╗║╚╝"); else the single ones ("┌─┐│└┘").
   bool doubleLines = true;
+  // Blanks between the sides; else only the side lines are drawn and the
+  // inside keeps what the screen holds.
+  bool blankInside = true;
 };
 // The box (its inside blank), the right shadow and the row under the box,
 // which reaches the right shadow's last column. Leaves the shadow colour.

@@ -3,6 +3,7 @@
 #include "common/fields.h"
 #include "common/key_choices.h"
 #include "platform/cp866.h"
+#include "platform/files.h"
 
 namespace lum {
 
@@ -74,6 +75,37 @@ void ShellToDos(Machine& m, const ShellForm& form) {
   con.cls();
   m.runCommandInterpreter(line);
   con.goTo(form.returnTo);
+}
+
+void WriteDirectoryListing(Console& con) {
+  constexpr int kCell = 16, kCellsPerRow = kColumns / kCell;
+  con.println(currentDirectoryCp866());
+  int used = 0;  // cells used on the current row
+  for (const DirEntry& e : listDirectory()) {
+    std::string text = e.nameCp866;
+    if (e.isDirectory) text += " <DIR>";
+    const int cells = static_cast<int>(text.size()) / kCell + 1;
+    if (cells > kCellsPerRow) {
+      // A name longer than a row gets rows of its own.
+      if (used > 0) con.newline();
+      con.println(text);
+      used = 0;
+      continue;
+    }
+    if (used + cells > kCellsPerRow) {
+      con.newline();
+      used = 0;
+    }
+    used += cells;
+    if (used == kCellsPerRow) {
+      con.println(text);
+      used = 0;
+    } else {
+      con.print(text + std::string(cells * kCell - text.size(), ' '));
+    }
+  }
+  if (used > 0) con.newline();
+  con.println(" " + std::to_string(freeBytes()) + " Bytes free");
 }
 
 void PlayJingle(Machine& m) { m.speaker().playBackground(jingleMelody()); }

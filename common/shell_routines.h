@@ -60,6 +60,10 @@ ShellForm MainMenuShellForm(Target returnTo);
 // (or the reminder and the interactive interpreter).
 [[noreturn]] void ShellToDos(Machine& m, const ShellForm& form);
 
+// The listing of the working directory: its path, the names in columns of
+// 16 (a longer name takes as many columns as it needs), then the free space.
+void WriteDirectoryListing(Console& con);
+
 // Starts the melody in the background and returns at once.
 void PlayJingle(Machine& m);
 

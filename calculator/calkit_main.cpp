@@ -1,0 +1,3 @@
+#include "calkit.h"
+
+int main() { return lum::runOnTerminal("CALKIT", lum::calkit::RunCalkit); }
