@@ -257,12 +257,16 @@ void Calkit::ShowCalcResult(float result) {
   con_.goTo([this] { DispatchCalculatorKey(); });
 }
 
-void Calkit::ShowCalcError() {
+void Calkit::SoundErrorDisplay() {
   UseColour(con_, Role::CalcError);
   con_.locate(8, 49);
   PlayJingle(m_);
   con_.write(8, 49, kErrorText);
   con_.waitAnyKey();
+}
+
+void Calkit::ShowCalcError() {
+  SoundErrorDisplay();
   UseColour(con_, Role::CalcDisplay);
   RedrawCalculator();
 }
@@ -730,11 +734,7 @@ void Calkit::RunIndexStatistics() {
 }
 
 void Calkit::ShowIndexError() {
-  UseColour(con_, Role::CalcError);
-  con_.locate(8, 49);
-  PlayJingle(m_);
-  con_.write(8, 49, kErrorText);
-  con_.waitAnyKey();
+  SoundErrorDisplay();
   Put(con_, 8, 49, Role::CalcDisplay, "Повтоpите ввод данных!"_cp);
 }
 

@@ -38,6 +38,8 @@ class Calkit {
   [[noreturn]] void DispatchInverseKey();
   [[noreturn]] void ShowCalcResult(float result);
   [[noreturn]] void ShowCalcError();
+  // The blinking error and the melody at (8,49), then a key.
+  void SoundErrorDisplay();
   void StoreMemory();
   void RecallMemory();
   [[noreturn]] void RunUnary(UnaryOp op);

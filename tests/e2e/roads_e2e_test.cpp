@@ -379,6 +379,55 @@ TEST(RoadsE2E, MainMenuToTestChiSquareFileReportAndBackToTheMainMenu) {
                     "                    2         5.333333 ", "      ----------------------------------------------",
                     "            Число степеней свободы  =  1 "});
 
+
+TEST(RoadsE2E, MainMenuToTheCalculatorAStatisticsFileReportAndBack) {
+  const fs::path work = scratchDir();
+  writeFileBytes(work / "file.dat", "1\r\n2\r\n3\r\n4\r\n5\r\n0\r\n");
+  TmuxPane pane(work, packageCommand(work, "lummenu.ovx"));
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
+
+  // SERVICE item 3 starts calkit.
+  pane.keys({"F4"});
+  ASSERT_TRUE(pane.waitFor("3 - КAЛЬКУЛЯТОР")) << pane.screen();
+  pane.keys({"3"});
+  ASSERT_TRUE(pane.waitFor(" К A Л Ь К У Л Я T O Р ")) << pane.screen();
+
+  // 2 + 3 = 5, stored with F1.
+  typeLine(pane, "2");
+  ASSERT_TRUE(pane.waitFor(" Введите символ/букву  ")) << pane.screen();
+  pane.keys({"+"});
+  ASSERT_TRUE(pane.waitFor("Введите число, <ENTER> ")) << pane.screen();
+  typeLine(pane, "3");
+  ASSERT_TRUE(pane.waitFor("Сбpoc числа-> C")) << pane.screen();
+  pane.keys({"="});
+  ASSERT_TRUE(waitForRow(pane, "      ║ │ 5                      │ ║           │   опеpации;           │"))
+      << pane.screen();
+  pane.keys({"F1"});
+  ASSERT_TRUE(pane.waitFor("☻")) << pane.screen();
+
+  // The statistics of file.dat and their file report.
+  pane.keys({"s"});
+  ASSERT_TRUE(pane.waitFor("Выбеpите число пеpеменных:")) << pane.screen();
+  pane.keys({"1"});
+  ASSERT_TRUE(pane.waitFor(" Ввод из файла?(N/Y)")) << pane.screen();
+  pane.keys({"y"});
+  ASSERT_TRUE(pane.waitFor("Полный вывод инфоpм.[g]")) << pane.screen();
+  pane.keys({"g"});
+  ASSERT_TRUE(pane.waitFor("  в файл        <3>    ")) << pane.screen();
+  pane.keys({"3"});
+  ASSERT_TRUE(pane.waitFor(" Введите имя файла:")) << pane.screen();
+  typeLine(pane, "stat.txt");
+  ASSERT_TRUE(pane.waitFor("Выбеpите число пеpеменных:")) << pane.screen();
+  expectLinesEqual(reportLines(work / "stat.txt"),
+                   goldenLines("calculator/tests/golden/calkit_one_variable_report.txt"));
+
+  // Back to the calculator, then x starts lummenu.
+  pane.keys({"c"});
+  ASSERT_TRUE(pane.waitFor("NUMERIKA")) << pane.screen();
+  pane.keys({"Enter"});
+  ASSERT_TRUE(pane.waitFor(" Введите символ/букву  ")) << pane.screen();
+  pane.keys({"x"});
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
   pane.keys({"F7"});
   EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
