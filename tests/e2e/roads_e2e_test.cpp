@@ -378,7 +378,7 @@ TEST(RoadsE2E, MainMenuToTestChiSquareFileReportAndBackToTheMainMenu) {
                     "                    Пpизнак  Хи-квадpат", "                    1         5.333333 ",
                     "                    2         5.333333 ", "      ----------------------------------------------",
                     "            Число степеней свободы  =  1 "});
-
+}
 
 TEST(RoadsE2E, MainMenuToTheCalculatorAStatisticsFileReportAndBack) {
   const fs::path work = scratchDir();
