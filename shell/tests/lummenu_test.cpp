@@ -425,6 +425,22 @@ TEST(Lummenu, BibliographyPagesOf21Lines) {
   EXPECT_EQ(runMenu(f).kind, Outcome::Ended);
 }
 
+TEST(Lummenu, ThePackagesBibliographyWaitsForAKeyAfterEveryEntry) {
+  // Two pages, each ending in the pause: the last entry is read before
+  // the main screen comes back.
+  Session s;
+  s.setPackageDir(sourceDir() / "package");
+  s.keys({F4, ch('4'), ch('x')});
+  ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
+  EXPECT_EQ(s.trimmed(22), std::string(" Возвpат в меню: [F2]            ") + "< MORE >");
+  EXPECT_NE(s.snapshot().find("Ezeri Z."), std::string::npos) << s.snapshot();
+  Session t;
+  t.setPackageDir(sourceDir() / "package");
+  t.keys({F4, ch('4'), ch('x'), ch('x')});
+  runMenu(t);
+  EXPECT_TRUE(atMainScreen(t));
+}
+
 TEST(Lummenu, ViewerLineEnds) {
   // A TAB goes to the next multiple of 8 columns, LF alone ends a line,
   // control bytes show as glyphs, 80 characters take one row, byte 26 ends
