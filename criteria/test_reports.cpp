@@ -343,11 +343,9 @@ void TestProgram::WriteChiSquareLines(LineSink& out) {
   nextZone(out);
   line(out, " Хи-квадpат"_cp);
   proportions_ = SampleTraitMatrix(data_.samples, data_.traits);
-  int samples = 0;
   for (int t = 1; t <= data_.traits; ++t) {
     con_.step();
     const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
-    samples = c.samples;
     out.put(blanks(19));
     printPlainInteger(out, t);
     out.put(blanks(7));
@@ -355,8 +353,9 @@ void TestProgram::WriteChiSquareLines(LineSink& out) {
     out.endLine();
   }
   line(out, "      ----------------------------------------------");
+  // NS − 1, the samples of every trait less one; also without a trait.
   out.put("            Число степеней свободы  = "_cp);
-  printPlainInteger(out, samples - 1);
+  printPlainInteger(out, data_.samples - 1);
   out.endLine();
 }
 

@@ -296,6 +296,39 @@ TEST(TestReports, ExpectedRatioDialog) {
   EXPECT_EQ(lines[3], "                       СОГЛAСИЯ ДЛЯ ВСЕХ ПРИЗНAКОВ");
 }
 
+// With no trait (or no pair of samples for the pairwise reports) a
+// report holds its title and closing lines; the chi-square's degrees of
+// freedom are NS - 1 still. (One sample is refused at the entry.)
+TEST(TestReports, ReportsWithoutTraitsOrPairs) {
+  struct Case {
+    const char* name;
+    char letter;
+    int samples, traits;
+    std::vector<std::string> body;  // after the head
+  };
+  const Case cases[] = {
+      {"chi-square, no trait", 'c', 2, 0,
+       {"             МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ",
+        "             ----------------------------------------------", "                    Пpизнак  Хи-квадpат",
+        "      ----------------------------------------------", "            Число степеней свободы  =  1 "}},
+      {"pair G, no sample", 'p', 0, 2,
+       {"                           ПAРНЫЙ G-КРИТЕРИЙ", "               ----------------------------------------",
+        "               Число степеней свободы для всех паp = 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    writeThreeSamples(s);
+    toMenu(s, c.samples, c.traits);
+    chooseTest(s, c.letter);
+    s.keys({F4, ch('y')}).line("report.txt");
+    EXPECT_EQ(runTest(s).program, "lummenu.ovx");
+    const std::vector<std::string> lines = reportLines(s.dir() / "report.txt");
+    ASSERT_GE(lines.size(), 2u);
+    expectLinesEqual(std::vector<std::string>(lines.begin() + 2, lines.end()), c.body);
+  }
+}
+
 TEST(TestReports, DataFilesHoldNumbersOnly) {
   for (std::string_view bad : {"30 nan\r\n20 20\r\n", "30 inf\r\n20 20\r\n", "30 3x\r\n20 20\r\n"}) {
     Session s;
