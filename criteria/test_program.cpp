@@ -173,13 +173,6 @@ void TestProgram::ReadFrequencyFiles() {
 
 // --- The tests menu.
 
-struct TestProgram::MenuItem {
-  int row;
-  std::string_view letter;
-  std::string_view name;
-  std::string_view description;
-};
-
 namespace {
 
 // M, C, P, F, D, Q.

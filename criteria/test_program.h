@@ -74,8 +74,11 @@ class TestProgram {
   [[noreturn]] void ShowFisherReport();
   [[noreturn]] void WriteFisherHeader(ReportFile& file);
 
-  // The paper reports' bodies (the printer and the file take the same
-  // lines, but for the pair G pictures of the file); public for the tests.
+ private:
+  enum class Test { MultipleG, ChiSquare, PairG, Fisher };
+
+  // The paper reports' bodies: the printer and the file take the same
+  // lines, but for the pictures of the pair G in the file.
   enum class Paper { Printer, File };
   void WriteMultipleGTitle(LineSink& out);
   void WriteMultipleGTraits(LineSink& out);
@@ -83,17 +86,9 @@ class TestProgram {
   void WritePairGLines(LineSink& out, Paper paper);
   void WriteFisherLines(LineSink& out);
 
-  const criteria::TestData& data() const { return data_; }
-  criteria::TestData& data() { return data_; }
-  void setRatio(float p, float q) { ratio_ = criteria::MakeExpectedRatio(p, q); }
-
- private:
-  enum class Test { MultipleG, ChiSquare, PairG, Fisher };
-
   void resetData();
   void readData();
   // The items of the tests menu.
-  struct MenuItem;
   void drawItem(int index, bool lit, bool fullDrawing);
   [[noreturn]] void focus(int index);
   // The start of a test: the information box, the question; true on yes.
@@ -109,8 +104,6 @@ class TestProgram {
   void askOutputFile(ReportFile& file);
   // The expected ratio P,Q for the report that follows.
   void AskExpectedRatio(OutputTarget target);
-  // The end of the pair G file report: a longer tone, then the main menu.
-  [[noreturn]] void endPairGFile();
 
   // The screen reports' pause after a full page.
   ReportPager pager(int limit, std::string_view pause, std::string_view continuation, bool emptyLine);
