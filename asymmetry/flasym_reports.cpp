@@ -48,6 +48,7 @@ constexpr std::string_view kRowPicture = "  ###.### ";
 constexpr std::string_view kDeviationPicture = "##.###";
 constexpr std::string_view kComponentPicture = " #.#####";
 constexpr std::string_view kSharePicture = " ###.###";
+constexpr std::string_view kMeasurePicture = " #.###";
 
 // The row of the table: S and AS, empirical and theoretical, Ф, chi-square
 // and G; a trait with a zero margin leaves Ф and chi-square blank.
@@ -230,15 +231,15 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   Put(con_, 16, 15, Role::Window, " - коэффициент коppеляции Пиpсона (Ф) с попpавкой Йетса."_cp);
   con_.write(18, 1, "           (1 - Ф¤) ="_cp);
   // A trait with a zero margin has no Ф: its measures stay blank.
-  if (s.zeroMargin)
-    con_.print("       ");
-  else
-    printPicture(con_, " #.###", *s.oneMinusPhiSquare);
+  auto measure = [&](const Value& v) {
+    if (s.zeroMargin)
+      con_.print(std::string(kMeasurePicture.size(), ' '));
+    else
+      printPicture(con_, kMeasurePicture, *v);
+  };
+  measure(s.oneMinusPhiSquare);
   con_.write(18, 29, ";  (1 - │Ф│) ="_cp);
-  if (s.zeroMargin)
-    con_.print("       ");
-  else
-    printPicture(con_, " #.###", *s.oneMinusAbsPhi);
+  measure(s.oneMinusAbsPhi);
   con_.print(". Доля фена ="_cp);
   printPlain(con_, s.p);
   con_.write(19, 1, "            Aбс.частоты: [+/+]="_cp);

@@ -127,6 +127,19 @@ TEST(Flasym, KeysLeadWhereTheScreensSay) {
        4,
        " БИСЕРИAЛЬНЫЙ AНAЛИЗ. Оценивается точечный бисеpиальный коэфф.коppеляции."},
       {"qualitative help row 21", {Enter, F1}, Outcome::WaitingForKey, 21, 4, "(1-│Ф│) и (1-Ф¤) также"},
+      {"f7 in a typed field", {ch('2'), Enter, Enter, ch('1'), F7}, Outcome::Ended},
+      {"f1 in a typed field: the section's help",
+       {ch('3'), Enter, Enter, ch('1'), F1},
+       Outcome::WaitingForKey,
+       4,
+       4,
+       " БИСЕРИAЛЬНЫЙ AНAЛИЗ."},
+      {"a declined quantitative entry, then qualitative pairs",
+       {ch('2'), Enter, Esc, ch('1'), Enter, ch('n'), ch('y'), Enter, ch('4'), Enter},
+       Outcome::WaitingForKey,
+       3,
+       1,
+       "   пpизнака на соответствующей стоpоне обозначается 1, а отсутствие 0."},
       {"qualitative decline keeps the menu",
        {Enter, Enter, ch('n'), ch('N'), ch('n')},
        Outcome::WaitingForKey,
@@ -324,7 +337,7 @@ TEST(Flasym, FourFieldScreenReport) {
   // and no warning though Z is below -2.
   s = after({Enter, Enter, Enter, Enter});
   EXPECT_EQ(s->trimmed(7), "    3     0.000     0.521     5.000     3.958                         0.000");
-  EXPECT_TRUE(ShowsAt(*s, 18, 1, "           (1 - Ф¤) =       ;  (1 - │Ф│) =       . Доля фена = .2083333"));
+  EXPECT_TRUE(ShowsAt(*s, 18, 1, "           (1 - Ф¤) =       ;  (1 - │Ф│) =      . Доля фена = .2083333"));
   EXPECT_TRUE(ShowsAt(*s, 21, 7, std::string(20, ' ')));
   // Six keys in all, then the main menu program.
   s = after({Enter, Enter, Enter, Enter, Enter, Enter});
