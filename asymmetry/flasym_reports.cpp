@@ -65,6 +65,23 @@ void tableRowValues(LineSink& out, const QualitativeStats& s) {
   printPicture(out, kRowPicture, s.g);
 }
 
+// The title of the qualitative reports, the same on every target, and its
+// rule of 74 "-".
+void WriteQualitativeTitle(LineSink& out) {
+  line(out, "               Ф Л У К Т У И Р У Ю Щ A Я   A С И М М Е Т Р И Я "_cp);
+  line(out, "                                О Ц Е Н К A"_cp);
+  line(out, "            НЕЗAВИСИМОГО ПРОЯВЛЕНИЯ ФЕНОВ-AНТИМЕРОВ БИЛAТЕРAЛЬНЫХ"_cp);
+  line(out, "            ПРИЗНAКОВ НA ЛЕВОЙ И ПРAВОЙ СТОРОНAХ ОСОБЕЙ/МЕТAМЕРОВ"_cp);
+  line(out, kRule74);
+}
+
+// The three title lines of the quantitative reports.
+void WriteQuantitativeTitle(LineSink& out) {
+  line(out, "                               О Ц Е Н К A      "_cp);
+  line(out, "               Ф Л У К Т У И Р У Ю Щ Е Й   A С И М М Е Т Р И И "_cp);
+  line(out, "               К О Л И Ч Е С Т В Е Н Н Ы Х   П Р И З Н A К О В"_cp);
+}
+
 // The components box: TA², DA² and FA² of the trait.
 void componentsBox(LineSink& out, const QualitativeStats& s) {
   const std::string_view empty = "            │                                                        │"_cp;
@@ -89,11 +106,7 @@ void componentsBox(LineSink& out, const QualitativeStats& s) {
 // --- Qualitative traits on paper.
 
 void Flasym::WriteQualitativeHead(LineSink& out) {
-  line(out, "               Ф Л У К Т У И Р У Ю Щ A Я   A С И М М Е Т Р И Я "_cp);
-  line(out, "                                О Ц Е Н К A"_cp);
-  line(out, "            НЕЗAВИСИМОГО ПРОЯВЛЕНИЯ ФЕНОВ-AНТИМЕРОВ БИЛAТЕРAЛЬНЫХ"_cp);
-  line(out, "            ПРИЗНAКОВ НA ЛЕВОЙ И ПРAВОЙ СТОРОНAХ ОСОБЕЙ/МЕТAМЕРОВ"_cp);
-  line(out, kRule74);
+  WriteQualitativeTitle(out);
   line(out, "            Ф - коэффициент коppеляции Пиpсона с попpавкой Йетса."_cp);
 }
 
@@ -189,11 +202,7 @@ void Flasym::PrintFisherComparison(LineSink& out, const QualitativeStats& s, Pap
 void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   // Page 1: the table, the side comparison and the warning.
   con_.locate(1, 1);
-  con_.println("               Ф Л У К Т У И Р У Ю Щ A Я   A С И М М Е Т Р И Я "_cp);
-  con_.println("                                О Ц Е Н К A"_cp);
-  con_.println("            НЕЗAВИСИМОГО ПРОЯВЛЕНИЯ ФЕНОВ-AНТИМЕРОВ БИЛAТЕРAЛЬНЫХ"_cp);
-  con_.println("            ПРИЗНAКОВ НA ЛЕВОЙ И ПРAВОЙ СТОРОНAХ ОСОБЕЙ/МЕТAМЕРОВ"_cp);
-  con_.println(kRule74);
+  WriteQualitativeTitle(con_);
   con_.print(" Пpизнак   Эмп.S    Теоp.S   Эмп.AS    Теоp.AS    "_cp);
   Put(con_, 6, con_.column(), Role::Panel, " Ф "_cp);
   Put(con_, 6, con_.column(), Role::Window, "     хи-квадp.  G(джи)"_cp);
@@ -400,9 +409,7 @@ void Flasym::AskOutputFile() {
 // --- Quantitative traits.
 
 void Flasym::WriteQuantitativeLines(LineSink& out, const asym::QuantitativeStats& s, Paper paper) {
-  line(out, "                               О Ц Е Н К A      "_cp);
-  line(out, "               Ф Л У К Т У И Р У Ю Щ Е Й   A С И М М Е Т Р И И "_cp);
-  line(out, "               К О Л И Ч Е С Т В Е Н Н Ы Х   П Р И З Н A К О В"_cp);
+  WriteQuantitativeTitle(out);
   out.endLine();
   line(out, "               Показатели, пpедложенные В.М.Dovezedым (1987):"_cp);
   auto item = [&](std::string_view lead, std::string_view pic, Value v) {
@@ -446,9 +453,7 @@ void Flasym::WriteQuantitativeLines(LineSink& out, const asym::QuantitativeStats
 void Flasym::ShowQuantitativeReport(const asym::QuantitativeStats& s) {
   UseColour(con_, Role::Window);
   con_.cls();
-  con_.println("                               О Ц Е Н К A      "_cp);
-  con_.println("               Ф Л У К Т У И Р У Ю Щ Е Й   A С И М М Е Т Р И И "_cp);
-  con_.println("               К О Л И Ч Е С Т В Е Н Н Ы Х   П Р И З Н A К О В"_cp);
+  WriteQuantitativeTitle(con_);
   auto at = [&](int row, int col, std::string_view text, std::string_view pic, Value v) {
     con_.write(row, col, text);
     if (pic.empty())
