@@ -835,7 +835,9 @@ void Calkit::ConfirmDataEdited(bool tooLarge) {
   Put(con_, 23, 2, Role::CalcCheckMessage,
       tooLarge ? "Массив cлишком велик и не может быть отpедактиpован !"_cp
                : "Массив отpедактиpован ! Нажмите любую клавишу!"_cp);
-  if (!tooLarge) UseColour(con_, Role::CalcDisplay);
+  // Both messages leave the calculator's colour, so that the start screen
+  // is cleared black after either.
+  UseColour(con_, Role::CalcDisplay);
   con_.waitAnyKey();
   ShowStatisticsStart();
 }

@@ -380,6 +380,14 @@ TEST_F(DataFileTest, SavedSetsReadBackWhole) {
     EXPECT_EQ(back.count, std::min(n, kMaxValues)) << n;
     EXPECT_EQ(back.s1, d.s1) << n;
   }
+  // A file longer than the table: its first 500 numbers are the values.
+  std::string longer;
+  for (int i = 1; i <= 502; ++i) longer += std::to_string(i) + "\r\n";
+  writeText(kDataFile, longer);
+  OneVariableData full;
+  readDataFile(full);
+  EXPECT_EQ(full.count, 500);
+  EXPECT_EQ(full.value(500), 500);
   // An old file of 500 lines reads as 499 values and the end marker.
   std::string old;
   for (int i = 1; i <= 500; ++i) old += std::to_string(i) + "\r\n";
