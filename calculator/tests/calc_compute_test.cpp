@@ -1,19 +1,24 @@
 #include "calc_compute.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "data_file.h"
 #include "platform/failure.h"
+#include "platform/testing/failure_of.h"
+#include "platform/testing/session.h"
 
 namespace lum::calkit {
 namespace {
+
+using lum::testing::expectFailure;
+using lum::testing::readFileBytes;
+using lum::testing::ScratchDir;
+using lum::testing::writeFileBytes;
 
 // Plain numbers agree to within one unit of the 7th significant digit.
 void expectSeven(double actual, double expected, const std::string& what = {}) {
@@ -22,15 +27,6 @@ void expectSeven(double actual, double expected, const std::string& what = {}) {
   EXPECT_NEAR(actual, expected, tolerance) << what;
 }
 
-ErrorKind failureOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeFailure& e) {
-    return e.kind();
-  }
-  ADD_FAILURE() << "no failure";
-  return ErrorKind::DeviceIoError;
-}
 
 OneVariableData dataOf(const std::vector<float>& values) {
   OneVariableData d;
@@ -105,11 +101,11 @@ TEST(CalculatorOperations, TwoOperandResultsAndErrors) {
 }
 
 TEST(CalculatorOperations, UnguardedResultsAreFailures) {
-  EXPECT_EQ(failureOf([] { applyUnary(UnaryOp::Exponent, 88.8f); }), ErrorKind::Overflow);
-  EXPECT_EQ(failureOf([] { applyUnary(UnaryOp::Cotangent, 0); }), ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { applyUnary(UnaryOp::Arccotangent, 0); }), ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { applyBinary(BinaryOp::Power, 0, -1); }), ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { applyBinary(BinaryOp::Multiply, 3e38f, 10); }), ErrorKind::Overflow);
+  expectFailure([] { applyUnary(UnaryOp::Exponent, 88.8f); }, ErrorKind::Overflow);
+  expectFailure([] { applyUnary(UnaryOp::Cotangent, 0); }, ErrorKind::DivisionByZero);
+  expectFailure([] { applyUnary(UnaryOp::Arccotangent, 0); }, ErrorKind::DivisionByZero);
+  expectFailure([] { applyBinary(BinaryOp::Power, 0, -1); }, ErrorKind::DivisionByZero);
+  expectFailure([] { applyBinary(BinaryOp::Multiply, 3e38f, 10); }, ErrorKind::Overflow);
 }
 
 TEST(CalculatorOperations, LeadingValueOfTypedLines) {
@@ -168,12 +164,11 @@ TEST(OneVariableStatistics, ThirtyValuesNearFiftyGiveTheTrueMoments) {
 }
 
 TEST(OneVariableStatistics, FailuresOfSmallOrFlatSets) {
-  EXPECT_EQ(failureOf([] { computeOneVariableResults(dataOf({1, 2, 3})); }), ErrorKind::DivisionByZero);
+  expectFailure([] { computeOneVariableResults(dataOf({1, 2, 3})); }, ErrorKind::DivisionByZero);
   // Four equal values: a variance of exactly 0, which the asymmetry divides by.
-  EXPECT_EQ(failureOf([] { computeOneVariableResults(dataOf({50.3f, 50.3f, 50.3f, 50.3f})); }),
-            ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { computeOneVariableResults(dataOf({-1, 1, -2, 2})); }), ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { computeOneVariableResults(OneVariableData{}); }), ErrorKind::DivisionByZero);
+  expectFailure([] { computeOneVariableResults(dataOf({50.3f, 50.3f, 50.3f, 50.3f})); }, ErrorKind::DivisionByZero);
+  expectFailure([] { computeOneVariableResults(dataOf({-1, 1, -2, 2})); }, ErrorKind::DivisionByZero);
+  expectFailure([] { computeOneVariableResults(OneVariableData{}); }, ErrorKind::DivisionByZero);
 }
 
 TEST(OneVariableStatistics, FirstOfEqualExtremesWins) {
@@ -301,41 +296,32 @@ TEST(Regression, SmallCaseByHand) {
 }
 
 TEST(Regression, Failures) {
-  EXPECT_EQ(failureOf([] { pairsOf({{-1, 2}}); }), ErrorKind::IllegalFunctionCall);
-  EXPECT_EQ(failureOf([] { computeRegression(pairsOf({{1, 2}, {2, 3}})); }), ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { computeRegression(pairsOf({{1, 2}, {1, 3}, {1, 4}})); }), ErrorKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { computeRegression(pairsOf({{1, 2}, {2, 4}, {3, 6}})); }), ErrorKind::DivisionByZero);
+  expectFailure([] { pairsOf({{-1, 2}}); }, ErrorKind::IllegalFunctionCall);
+  expectFailure([] { computeRegression(pairsOf({{1, 2}, {2, 3}})); }, ErrorKind::DivisionByZero);
+  expectFailure([] { computeRegression(pairsOf({{1, 2}, {1, 3}, {1, 4}})); }, ErrorKind::DivisionByZero);
+  expectFailure([] { computeRegression(pairsOf({{1, 2}, {2, 4}, {3, 6}})); }, ErrorKind::DivisionByZero);
 }
 
 TEST(StudentT, EitherOrder) {
   expectSeven(studentT(10, 1, 7, 1), 2.12132);
   expectSeven(studentT(7, 1, 10, 1), 2.12132);
-  EXPECT_EQ(failureOf([] { studentT(1, 0, 2, 0); }), ErrorKind::DivisionByZero);
+  expectFailure([] { studentT(1, 0, 2, 0); }, ErrorKind::DivisionByZero);
 }
 
 // --- The data file.
 
+// The data file lives in the working directory: each test has one of its own.
 class DataFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("calkit_data_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    std::filesystem::current_path(dir_.path());
   }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-  static void writeText(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
-  static std::string readText(const char* name) {
-    std::ifstream f(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
-  std::filesystem::path dir_, old_;
+  void TearDown() override { std::filesystem::current_path(old_); }
+  static void writeText(const char* name, const std::string& text) { writeFileBytes(name, text); }
+  static std::string readText(const char* name) { return readFileBytes(name); }
+  ScratchDir dir_;
+  std::filesystem::path old_;
 };
 
 TEST_F(DataFileTest, TheLastNumberIsTheEndMarker) {
@@ -362,11 +348,11 @@ TEST_F(DataFileTest, TheLastNumberIsTheEndMarker) {
 
 TEST_F(DataFileTest, MissingEmptyOrBadFilesFail) {
   OneVariableData d;
-  EXPECT_EQ(failureOf([&] { readDataFile(d); }), ErrorKind::FileNotFound);
+  expectFailure([&] { readDataFile(d); }, ErrorKind::FileNotFound);
   writeText(kDataFile, " \r\n");
-  EXPECT_EQ(failureOf([&] { readDataFile(d); }), ErrorKind::InputPastEnd);
+  expectFailure([&] { readDataFile(d); }, ErrorKind::InputPastEnd);
   writeText(kDataFile, "1\r\nabc\r\n0\r\n");
-  EXPECT_EQ(failureOf([&] { readDataFile(d); }), ErrorKind::BadNumber);
+  expectFailure([&] { readDataFile(d); }, ErrorKind::BadNumber);
 }
 
 TEST_F(DataFileTest, SavedSetsReadBackWhole) {
