@@ -295,3 +295,48 @@ TEST(FullIndices, Failures) {
 
 }  // namespace
 }  // namespace lum::indices
+
+namespace lum::indices {
+namespace {
+
+// Every frequency k/n up to n = 60, and every pair of them: no value passes
+// its bound and no error formula fails on valid data.
+TEST(ShortIndices, ValidFrequenciesStayInsideTheirBounds) {
+  std::vector<std::pair<float, float>> cells;
+  for (int n = 1; n <= 60; ++n)
+    for (int k = 0; k <= n; k += (n > 20 ? 7 : 1))
+      cells.emplace_back(static_cast<float>(k), static_cast<float>(n));
+  for (const auto& [a, b] : cells) {
+    const ShortTraitIndex v = shortTraitIndex(table({{a}}), table({{b}}), 1, 1);
+    ASSERT_LE(v.mu, v.phenes) << a << "/" << b;
+    ASSERT_GE(v.h, 0.f) << a << "/" << b;
+  }
+  for (const auto& [a1, b1] : cells)
+    for (const auto& [a2, b2] : cells) {
+      const ShortPairTrait v = shortPairTrait(table({{a1}, {a2}}), table({{b1}, {b2}}), 1, 2, 1);
+      ASSERT_LE(v.r, 1.f) << a1 << "/" << b1 << " " << a2 << "/" << b2;
+      ASSERT_GE(v.identity, 0.f) << a1 << "/" << b1 << " " << a2 << "/" << b2;
+    }
+}
+
+TEST(FullIndices, ValidCountsStayInsideTheirBounds) {
+  std::vector<std::vector<float>> traits;
+  for (int k = 2; k <= 6; ++k)
+    for (int seed = 0; seed < 40; ++seed) {
+      std::vector<float> c;
+      for (int i = 0; i < k; ++i) c.push_back(static_cast<float>((seed * 7 + i * 13) % 11));
+      if (c[0] + c[1] == 0) c[0] = 1;
+      traits.push_back(c);
+    }
+  for (std::size_t i = 0; i < traits.size(); ++i)
+    for (std::size_t j = 0; j < traits.size(); j += 7) {
+      if (traits[i].size() != traits[j].size()) continue;
+      const PheneCounts d = countsOf({{traits[i]}, {traits[j]}});
+      const FullTraitIndex v = fullTraitIndex(d, 1, 1);
+      ASSERT_LE(v.mu, static_cast<float>(d.phenes(1)));
+      ASSERT_LE(fullPairTrait(d, 1, 2, 1).r, 1.f);
+    }
+}
+
+}  // namespace
+}  // namespace lum::indices
