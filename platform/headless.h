@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "backend.h"
@@ -22,6 +23,12 @@ class HeadlessBackend : public Backend {
   void pressDuring(Key k, int afterSteps);
 
   void present(const Screen&) override { ++presents_; }
+  // Sees each screen the console offers after a change (what the terminal
+  // would show while the program works).
+  void offer(const Screen& screen) override {
+    if (onOffer) onOffer(screen);
+  }
+  std::function<void(const Screen&)> onOffer;
   bool pollKey(Key& out) override;
   Key waitKey(const Screen&) override;
   void bell() override { ++bells_; }

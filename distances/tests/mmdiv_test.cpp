@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -204,6 +206,22 @@ TEST(Mmdiv, PrinterReportWithoutAssociationFile) {
       "      ________________________________________________",
   };
   EXPECT_EQ(s.printedLines(), expected);
+}
+
+TEST(Mmdiv, TheWaitLineReachesTheTerminalBeforeTheTransformation) {
+  // The console offers the terminal every changed screen, and the terminal
+  // shows an offered screen once the program has been busy for a moment:
+  // the wait line is offered as soon as it is written, without the program
+  // presenting it (the e2e printer test sees one reach a real terminal).
+  Session s;
+  writeThreeTraits(s);
+  s.keys({Enter, Enter});
+  typeDialog(s, 2, 3, "f.txt");
+  s.keys({ch('n'), ch('1')});
+  std::vector<std::string> row23;
+  s.backend().onOffer = [&](const Screen& screen) { row23.push_back(screen.text(23, 1, 23)); };
+  runMmdiv(s);
+  EXPECT_NE(std::find(row23.begin(), row23.end(), " Подождите пожалуйста !"), row23.end());
 }
 
 TEST(Mmdiv, FileReportMatchesGolden) {

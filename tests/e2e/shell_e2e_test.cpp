@@ -98,6 +98,32 @@ TEST(ShellE2E, GendistsF7LeavesItsScreenOnTheTerminal) {
   EXPECT_NE(pane.screen().find("Ввод закончен!"), std::string::npos) << pane.screen();
 }
 
+TEST(ShellE2E, ADeletePatternLongerThanItsFieldRemovesOnlyWhatMatches) {
+  fs::path work = scratchDir();
+  const std::string dir = "delete_test_dir_123456";
+  fs::create_directory(work / dir);
+  for (const char* n : {"a.bak", "b.bak", "keep.dat", "keep.txt"}) std::ofstream(work / dir / n) << "1";
+  TmuxPane pane(work, quote((packageDir() / "lummenu.ovx").string()));
+  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+  pane.keys({"F3", "6"});
+  ASSERT_TRUE(pane.waitFor("ВЫ ХОТИТЕ УДAЛИТЬ ФАЙЛ")) << pane.screen();
+  pane.keys({"y"});
+  ASSERT_TRUE(pane.waitFor("Введите имя удаляемого файла:")) << pane.screen();
+  // Longer than the 43 columns left of the field's row: the line goes on
+  // at the next row, and the whole pattern is used.
+  const std::string pattern = (work / dir).string() + "/*.bak";
+  ASSERT_GT(pattern.size(), 43u);
+  pane.text(pattern);
+  pane.keys({"Enter"});
+  ASSERT_TRUE(pane.waitFor("Файл удален!")) << pane.screen();
+  EXPECT_FALSE(fs::exists(work / dir / "a.bak"));
+  EXPECT_FALSE(fs::exists(work / dir / "b.bak"));
+  EXPECT_TRUE(fs::exists(work / dir / "keep.dat"));
+  EXPECT_TRUE(fs::exists(work / dir / "keep.txt"));
+  pane.keys({"n"});
+  EXPECT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
+}
+
 TEST(ShellE2E, CtrlCEndsAtAnyStepWithTheTerminalRestored) {
   TmuxPane pane(scratchDir(), quote((packageDir() / "lummenu.ovx").string()));
   ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
