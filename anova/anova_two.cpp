@@ -41,12 +41,16 @@ void Anova::AskQuantitativeData() {
   con_.write(6, 4, "сpеднеквадpатического отклонения (сигмы),числа наблюдений"_cp);
   con_.write(7, 4, "постpочно по выбоpкам (М,S,n).Напpимеp:12.3,1.23,34 [Enter]"_cp);
   samples_.clear();
-  for (int i = 1; i <= k; ++i) {
-    const int row = 7 + i;
-    // Each line at its own row, so that the 18th stands on the last row of
-    // the screen without scrolling the lines above it.
+  // Each line at its own row, so that the 18th stands on the last row of
+  // the screen without scrolling the lines above it.
+  int row = 8;
+  for (int i = 1; i <= k; ++i, ++row) {
     con_.write(row, 1, "║           "_cp);
     const std::vector<float> v = inputReals(con_, 3);
+    // A line longer than the row went on over the next one (and scrolled
+    // the screen at the bottom): all of it goes, and the numbers stand on
+    // the row where it began.
+    row = con_.eraseLastEdit().first;
     con_.write(row, 2, std::string(42, ' '));
     con_.locate(row, 12);
     printPlain(con_, v[0]);
