@@ -83,6 +83,8 @@ class Anova {
   void drawOutputBar();
   // The key loop under the output bars.
   [[noreturn]] void readOutputKeys(Target escape);
+  // The output bar of a comparison and its keys.
+  [[noreturn]] void chooseComparisonOutput(Method method, Target screen, Target printer);
   // The method box's two items, item `lit` lit.
   void drawMethodItems(int lit);
   // The tabled F typed at the cursor in `colour`: empty is 0, a negative

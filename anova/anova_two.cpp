@@ -163,31 +163,28 @@ void Anova::HighlightMethodTwo() {
 
 // --- The output bars.
 
-void Anova::ChooseTukeyOutput() {
+void Anova::chooseComparisonOutput(Method method, Target screen, Target printer) {
   drawOutputBar();
   con_.arm(Slot::F1, [this] { ShowQuantitativeHelpText(); });
   con_.arm(Slot::F7, [this] { ExitToDos(); });
-  con_.arm(Slot::F5, [this] { ShowTukeyRatios(); });
-  con_.arm(Slot::F6, [this] { PrintTukeyRatios(); });
-  con_.arm(Slot::F4, [this] {
-    comparisonMethod_ = Method::Tukey;
+  con_.arm(Slot::F5, std::move(screen));
+  con_.arm(Slot::F6, std::move(printer));
+  con_.arm(Slot::F4, [this, method] {
+    comparisonMethod_ = method;
     AskOutputFile();
   });
   readOutputKeys([this] { StartQuantitativeAnova(); });
 }
 
+// In the colours the method box left (a cyan screen after "1" with item 2
+// lit).
+void Anova::ChooseTukeyOutput() {
+  chooseComparisonOutput(Method::Tukey, [this] { ShowTukeyRatios(); }, [this] { PrintTukeyRatios(); });
+}
+
 void Anova::ChooseScheffeOutput() {
   UseColour(con_, Role::Dialog);
-  drawOutputBar();
-  con_.arm(Slot::F1, [this] { ShowQuantitativeHelpText(); });
-  con_.arm(Slot::F7, [this] { ExitToDos(); });
-  con_.arm(Slot::F5, [this] { ShowScheffeContrasts(); });
-  con_.arm(Slot::F6, [this] { PrintScheffeReport(); });
-  con_.arm(Slot::F4, [this] {
-    comparisonMethod_ = Method::Scheffe;
-    AskOutputFile();
-  });
-  readOutputKeys([this] { StartQuantitativeAnova(); });
+  chooseComparisonOutput(Method::Scheffe, [this] { ShowScheffeContrasts(); }, [this] { PrintScheffeReport(); });
 }
 
 // --- The screen reports.
