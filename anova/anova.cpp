@@ -30,7 +30,8 @@ constexpr std::string_view kQuantitativeHelp[] = {
 // The quantitative part of the help: its first line, then the eight above.
 void addQuantitativeHelp(std::vector<HelpLine>& lines, int firstRow, std::string_view first) {
   lines.push_back(HelpLine{firstRow, 4, {TextPiece{Role::Panel, first}}});
-  for (std::string_view t : kQuantitativeHelp) lines.push_back(HelpLine{++firstRow, 4, {TextPiece{Role::Panel, t}}});
+  for (std::string_view t : kQuantitativeHelp)
+    lines.push_back(HelpLine{++firstRow, 4, {TextPiece{Role::Panel, t}}});
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void Anova::drawMenuItems(int lit) {
 void Anova::ShowBlockMenu() {
   resetData();
   drawVersionFrame();
-  DrawShadowBox(con_, {.top = 3, .left = 21, .inner = 36, .height = 6, .box = Role::MenuBox, .bottomShadow = false});
+  DrawShadowBox(
+      con_, {.top = 3, .left = 21, .inner = 36, .height = 6, .box = Role::MenuBox, .bottomShadow = false});
   Put(con_, 11, 22, Role::Dos, "    Возвpат в главное меню - [Esc]    "_cp);
   Put(con_, 3, 34, Role::MenuItem, "  A N O V A  ");
   con_.write(4, 23, "ДИСПЕРСИОННЫЙ ОДНОФAКТОРНЫЙ AНAЛИЗ"_cp);
@@ -110,7 +112,8 @@ void Anova::HighlightMenuItemOne() {
   UseColour(con_, Role::Dialog);
   con_.arm(Slot::Down, [this] { HighlightMenuItemTwo(); });
   con_.disable(Slot::Up);
-  readMenuKeys(m_, [this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); }, true);
+  readMenuKeys(
+      m_, [this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); }, true);
 }
 
 void Anova::HighlightMenuItemTwo() {
@@ -118,14 +121,16 @@ void Anova::HighlightMenuItemTwo() {
   UseColour(con_, Role::Dialog);
   con_.arm(Slot::Up, [this] { HighlightMenuItemOne(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemOne(); });
-  readMenuKeys(m_, [this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); }, false);
+  readMenuKeys(
+      m_, [this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); }, false);
 }
 
 // --- The titles.
 
 void Anova::StartQualitativeAnova() {
   // Over the menu: the box, then blanks over what is left of the menu.
-  DrawShadowBox(con_, {.top = 3, .left = 21, .inner = 37, .height = 4, .box = Role::Panel, .bottomShadow = false});
+  DrawShadowBox(con_,
+                {.top = 3, .left = 21, .inner = 37, .height = 4, .box = Role::Panel, .bottomShadow = false});
   Put(con_, 9, 20, Role::Window, "    ");
   Put(con_, 9, 22, Role::Shadow, std::string(39, ' '));
   Put(con_, 10, 20, Role::Window, std::string(56, ' '));
@@ -142,8 +147,8 @@ void Anova::StartQualitativeAnova() {
     ShowHelpText();
   });
   con_.arm(Slot::F7, [this] { ExitToDos(); });
-  ReadKeyChoices(con_, {{{kEscKey}, [this] { ShowBlockMenu(); }},
-                        {{kEnterKey}, [this] { AskSampleAndTraitCounts(); }}});
+  ReadKeyChoices(
+      con_, {{{kEscKey}, [this] { ShowBlockMenu(); }}, {{kEnterKey}, [this] { AskSampleAndTraitCounts(); }}});
 }
 
 void Anova::StartQuantitativeAnova() {
@@ -156,7 +161,8 @@ void Anova::StartQuantitativeAnova() {
 void Anova::RedrawAnovaTitleScreen() {
   drawVersionFrame();
   if (helpOrigin_ == 2) StartQualitativeAnova();
-  DrawShadowBox(con_, {.top = 3, .left = 23, .inner = 33, .height = 4, .box = Role::Panel, .bottomShadowFrom = 1});
+  DrawShadowBox(con_,
+                {.top = 3, .left = 23, .inner = 33, .height = 4, .box = Role::Panel, .bottomShadowFrom = 1});
   Put(con_, 3, 31, Role::Panel, " П Р О Г Р A M M A "_cp);
   con_.write(4, 34, "A N O V A (II) ");
   con_.write(5, 25, " ОДНОФAКТОРНОГО ДИСПЕРСИОННОГО"_cp);
@@ -165,15 +171,14 @@ void Anova::RedrawAnovaTitleScreen() {
   DrawEnterEscBox(con_);
   con_.arm(Slot::F1, [this] { ShowQuantitativeHelpText(); });
   con_.arm(Slot::F7, [this] { ExitToDos(); });
-  ReadKeyChoices(con_, {{{kEscKey}, [this] { ShowBlockMenu(); }},
-                        {{kEnterKey}, [this] { AskQuantitativeData(); }}});
+  ReadKeyChoices(
+      con_, {{{kEscKey}, [this] { ShowBlockMenu(); }}, {{kEnterKey}, [this] { AskQuantitativeData(); }}});
 }
 
 // --- The help pages.
 
 void Anova::ShowHelpText() {
-  std::vector<HelpLine> lines = helpLines(
-      2, {"Диспеpсионный однофактоpный анализ (ANOVA): "_cp});
+  std::vector<HelpLine> lines = helpLines(2, {"Диспеpсионный однофактоpный анализ (ANOVA): "_cp});
   for (HelpLine& l :
        helpLines(4, {"КAЧЕСТВЕННЫЕ ПРИЗНAКИ. Расчет пpоводится по двум заpанее введенным файлам."_cp,
                      "Пеpвый (файл-числителей) содеpжит абсолютные частоты фенов по всем пpизна-"_cp,
@@ -183,7 +188,8 @@ void Anova::ShowHelpText() {
     lines.push_back(l);
   const bool fromMenu = helpOrigin_ != 2;
   if (fromMenu)
-    addQuantitativeHelp(lines, 10, " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ. Вводятся значения вычисленных заpанее сpедних "_cp);
+    addQuantitativeHelp(lines, 10,
+                        " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ. Вводятся значения вычисленных заpанее сpедних "_cp);
   HelpForm form;
   form.frame = ProgramHelpFrame();
   // From the menu the page goes back to a fresh menu, so its arrows end the

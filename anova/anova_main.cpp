@@ -1,5 +1,3 @@
 #include "anova.h"
 
-int main() {
-  return lum::runOnTerminal("ANOVA", lum::RunAnova);
-}
+int main() { return lum::runOnTerminal("ANOVA", lum::RunAnova); }

@@ -20,7 +20,8 @@ void Anova::AskSampleAndTraitCounts() {
   // A negative count would end the program at the reading.
   form.countCheck = NotNegative();
   lum::AskSampleAndTraitCounts(con_, files_, form);
-  if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(   )"_cp)) PrintFrequencyTable();
+  if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(   )"_cp))
+    PrintFrequencyTable();
   SkipFrequencyTable();
 }
 
@@ -84,7 +85,9 @@ void Anova::ChooseAnovaOneOutput() {
   WaitForFunctionKey();
 }
 
-void Anova::WaitForFunctionKey() { readOutputKeys([this] { ShowBlockMenu(); }); }
+void Anova::WaitForFunctionKey() {
+  readOutputKeys([this] { ShowBlockMenu(); });
+}
 
 // --- The reports.
 
@@ -129,13 +132,15 @@ void Anova::ShowQualitativeScreenReport() {
     const TableColumns cols{38, 48, 64, 78};
     auto row = [&](int at, std::string_view label, float ss, float df, std::optional<float> ms,
                    std::optional<float> f) { showTableRow(at, label, cols, ss, df, ms, f); };
-    constexpr std::string_view empty = "  ║               ║                                                          ║"_cp;
+    constexpr std::string_view empty =
+        "  ║               ║                                                          ║"_cp;
     row(10, "  ║  Межгpупповая ║  "_cp, r.ssBetween, r.dfBetween, r.msBetween, r.f);
     con_.write(11, 1, empty);
     row(12, "  ║Внутpигpупповая║  "_cp, r.ssWithin, r.dfWithin, r.msWithin, std::nullopt);
     con_.write(13, 1, empty);
     row(14, "  ║   Общая       ║  "_cp, r.ssTotal, r.dfTotal, r.msTotal, std::nullopt);
-    con_.writeLine(15, 1, "  ╚═══════════════╩══════════════════════════════════════════════════════════╝"_cp);
+    con_.writeLine(15, 1,
+                   "  ╚═══════════════╩══════════════════════════════════════════════════════════╝"_cp);
     con_.println("                             Нажмите любую клавишу"_cp);
     con_.waitAnyKey();
   }

@@ -42,7 +42,8 @@ void WriteTukeyAdvice(LineSink& out);
 void WriteTukeyDegrees(LineSink& out, std::string_view lead, const ComparisonDegrees& degrees);
 
 // The printer's Tukey part after the table, to the end of the advice.
-void PrintTukeyRatios(LineSink& out, const std::vector<PairComparison>& pairs, const ComparisonDegrees& degrees);
+void PrintTukeyRatios(LineSink& out, const std::vector<PairComparison>& pairs,
+                      const ComparisonDegrees& degrees);
 // The report file's Tukey part after the table.
 void WriteTukeyFileReport(LineSink& out, const std::vector<PairComparison>& pairs,
                           const ComparisonDegrees& degrees);

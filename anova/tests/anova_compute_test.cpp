@@ -42,12 +42,57 @@ struct QualitativeCase {
 
 TEST(AnovaCompute, QualitativeTraitsWorkedByHand) {
   const QualitativeCase cases[] = {
-      {"equal sizes", {10, 15}, {20, 20}, 25, 40, 16.25, 15.625, 9.375, .625, 8.75, 1, 38, 39, .625, .2302632,
-       2.714286, .2403846},
-      {"unequal sizes", {1, 4}, {4, 5}, 5, 9, 3.45, 2.777778, 2.222222, .6722222, 1.55, 1, 7, 8, .6722222,
-       .2214286, 3.035842, .2777778},
-      {"three samples", {3, 0, 5}, {10, 12, 8}, 8, 30, 4.025, 2.133333, 5.866667, 1.891667, 3.975, 2, 27, 29,
-       .9458333, .1472222, 6.424528, .2022989},
+      {"equal sizes",
+       {10, 15},
+       {20, 20},
+       25,
+       40,
+       16.25,
+       15.625,
+       9.375,
+       .625,
+       8.75,
+       1,
+       38,
+       39,
+       .625,
+       .2302632,
+       2.714286,
+       .2403846},
+      {"unequal sizes",
+       {1, 4},
+       {4, 5},
+       5,
+       9,
+       3.45,
+       2.777778,
+       2.222222,
+       .6722222,
+       1.55,
+       1,
+       7,
+       8,
+       .6722222,
+       .2214286,
+       3.035842,
+       .2777778},
+      {"three samples",
+       {3, 0, 5},
+       {10, 12, 8},
+       8,
+       30,
+       4.025,
+       2.133333,
+       5.866667,
+       1.891667,
+       3.975,
+       2,
+       27,
+       29,
+       .9458333,
+       .1472222,
+       6.424528,
+       .2022989},
   };
   for (const QualitativeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,10 +141,16 @@ TEST(AnovaCompute, ZeroWithinSumOfSquaresLeavesMeanSquareAndFUndefined) {
 }
 
 TEST(AnovaCompute, QualitativeFailures) {
-  expectFailure([] { analyzeTrait(table({{1, 2}, {3, 4}}), table({{5, 6}, {7, 0}}), 2); },
-                ErrorKind::DivisionByZero, "выборка 2, признак 2"_cp);
-  expectFailure([] { analyzeTrait(table({{1, 2}}), table({{5, 6}}), 2); }, ErrorKind::DivisionByZero,
-                "признак 2"_cp);
+  expectFailure(
+      [] {
+        analyzeTrait(table({{1, 2}, {3, 4}}), table({{5, 6}, {7, 0}}), 2);
+      },
+      ErrorKind::DivisionByZero, "выборка 2, признак 2"_cp);
+  expectFailure(
+      [] {
+        analyzeTrait(table({{1, 2}}), table({{5, 6}}), 2);
+      },
+      ErrorKind::DivisionByZero, "признак 2"_cp);
 }
 
 const std::vector<SampleSummary> kHelpExample = {{12.3f, .861f, 30}, {13.4f, .932f, 40}, {12.8f, 1.201f, 35}};
@@ -133,7 +184,8 @@ TEST(AnovaCompute, TukeyAndScheffeOnTheHelpExample) {
 
   const auto scheffe = scheffeContrasts(r, kHelpExample);
   ASSERT_EQ(scheffe.size(), 3u);
-  const double d[] = {-1.1, -.5, .6}, e[] = {.2443669, .2517364, .2341804}, s[] = {-4.501428, -1.986204, 2.562127};
+  const double d[] = {-1.1, -.5, .6}, e[] = {.2443669, .2517364, .2341804},
+               s[] = {-4.501428, -1.986204, 2.562127};
   for (int p = 0; p < 3; ++p) {
     expectClose(scheffe[p].difference, d[p], "D");
     expectClose(scheffe[p].error, e[p], "SEij");
@@ -176,10 +228,23 @@ TEST(AnovaCompute, QuantitativeFailures) {
   const std::vector<SampleSummary> sizeZero = {{1, 1, 0}, {2, 1, 5}, {3, 1, 5}};
   const Case cases[] = {
       {"no samples", [] { analyzeSamples({}); }, ErrorKind::DivisionByZero},
-      {"one sample", [] { analyzeSamples({{1, 1, 5}}); }, ErrorKind::DivisionByZero},
-      {"every size 1", [] { analyzeSamples({{1, 1, 1}, {2, 1, 1}}); }, ErrorKind::DivisionByZero},
-      {"no deviation", [] { analyzeSamples({{1, 0, 5}, {2, 0, 5}}); }, ErrorKind::DivisionByZero},
-      {"negative F", [] { scheffeCritical(analyzeSamples(kHelpExample), -1); }, ErrorKind::IllegalFunctionCall},
+      {"one sample",
+       [] {
+         analyzeSamples({{1, 1, 5}});
+       },
+       ErrorKind::DivisionByZero},
+      {"every size 1",
+       [] {
+         analyzeSamples({{1, 1, 1}, {2, 1, 1}});
+       },
+       ErrorKind::DivisionByZero},
+      {"no deviation",
+       [] {
+         analyzeSamples({{1, 0, 5}, {2, 0, 5}});
+       },
+       ErrorKind::DivisionByZero},
+      {"negative F", [] { scheffeCritical(analyzeSamples(kHelpExample), -1); },
+       ErrorKind::IllegalFunctionCall},
       {"first size 0 at SE",
        [] {
          QuantitativeAnova r = analyzeSamples(kHelpExample);

@@ -73,7 +73,9 @@ TEST(Anova, KeysLeadWhereTheScreensSay) {
     std::string text;
   };
   auto at = [](const char* name, std::vector<std::string> q, std::vector<Key> keys, int row, int col,
-               std::string text) { return Case{name, std::move(q), std::move(keys), Outcome::WaitingForKey, row, col, text}; };
+               std::string text) {
+    return Case{name, std::move(q), std::move(keys), Outcome::WaitingForKey, row, col, text};
+  };
   const std::vector<std::string> none, equal = equalSamples(3);
   const std::vector<Case> cases = {
       at("menu", none, {}, 6, 22, "    1 -" + kItem1.substr(7)),
@@ -95,7 +97,8 @@ TEST(Anova, KeysLeadWhereTheScreensSay) {
       at("title one help has no quantitative part", none, {Enter, F1}, 10, 4, std::string(30, ' ')),
       at("title one help, a key", none, {Enter, F1, Space}, 7, 24, kTitleOne),
       at("help in the data dialog", none, {Enter, Enter, ch('2'), Enter, F1, Space}, 7, 24, kTitleOne),
-      at("down in the data dialog", none, {Enter, Enter, Down}, 7, 22, "    2 -  КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ    "),
+      at("down in the data dialog", none, {Enter, Enter, Down}, 7, 22,
+         "    2 -  КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ    "),
       at("title two esc", none, {ch('2'), Esc}, 6, 22, "    1 -"),
       at("title two help", none, {ch('2'), F1}, 12, 4, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ"),
       at("title two help, a key", none, {ch('2'), F1, Space}, 6, 24, kTitleTwo),
@@ -109,7 +112,8 @@ TEST(Anova, KeysLeadWhereTheScreensSay) {
       at("method 2", equal, {ch('y'), ch('2'), F5}, 1, 16, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ"),
       at("method down enter", equal, {ch('y'), Down, Enter, F5}, 1, 16, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ"),
       at("method down 1", equal, {ch('y'), Down, ch('1'), F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
-      at("method up does nothing", equal, {ch('y'), Up, Enter, F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
+      at("method up does nothing", equal, {ch('y'), Up, Enter, F5}, 2, 14,
+         "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
       at("method esc", equal, {ch('y'), Esc}, 6, 22, "    1 -"),
       at("bar down lights the method box", equal, {ch('y'), ch('1'), Down}, 8, 25,
          "│     2  -  S-метод (Zizod)       │"),
@@ -195,7 +199,8 @@ TEST(Anova, QualitativeFileReportMatchesGolden) {
   const Outcome o = runAnova(s);
   EXPECT_EQ(o.kind, Outcome::WaitingForKey);
   EXPECT_EQ(s.text(6, 22, 7), "    1 -");
-  expectLinesEqual(reportLines(s.dir() / "report.txt"), goldenLines("anova/tests/golden/anova1_file_report.txt"));
+  expectLinesEqual(reportLines(s.dir() / "report.txt"),
+                   goldenLines("anova/tests/golden/anova1_file_report.txt"));
 }
 
 TEST(Anova, QualitativePrinterReport) {
@@ -415,8 +420,8 @@ TEST(Anova, WarningOnUnequalSizesComesBeforeTheMethodBox) {
     std::vector<std::string> lines;
     bool warns;
   };
-  for (const Case& c : {Case{kHelpExample, true}, Case{{"1,1,30", "2,1,30", "3,1,35"}, true},
-                        Case{equalSamples(3), false}}) {
+  for (const Case& c :
+       {Case{kHelpExample, true}, Case{{"1,1,30", "2,1,30", "3,1,35"}, true}, Case{equalSamples(3), false}}) {
     Session s;
     typeQuantitative(s, c.lines);
     s.keys({ch('y')});
@@ -439,7 +444,8 @@ TEST(Anova, TukeyFileReportMatchesGolden) {
   s.keys({ch('y'), Space, ch('1'), F4, Enter}).line("tukey.txt");
   runAnova(s);
   EXPECT_EQ(s.text(6, 22, 7), "    1 -");
-  expectLinesEqual(reportLines(s.dir() / "tukey.txt"), goldenLines("anova/tests/golden/tukey_file_report.txt"));
+  expectLinesEqual(reportLines(s.dir() / "tukey.txt"),
+                   goldenLines("anova/tests/golden/tukey_file_report.txt"));
 }
 
 // A negative tabled F is asked again; the file ends with the critical value.
@@ -480,7 +486,8 @@ TEST(Anova, FileKeyWhileAReportFileIsOpenClosesIt) {
   s.keys({F4, ch('y')}).line("second.txt").line("3.09");
   runAnova(s);
   const auto golden = goldenLines("anova/tests/golden/scheffe_file_report.txt");
-  expectLinesEqual(reportLines(s.dir() / "first.txt"), std::vector<std::string>(golden.begin(), golden.end() - 4));
+  expectLinesEqual(reportLines(s.dir() / "first.txt"),
+                   std::vector<std::string>(golden.begin(), golden.end() - 4));
   expectLinesEqual(reportLines(s.dir() / "second.txt"), golden);
 }
 
