@@ -6,17 +6,18 @@
 #include "common/shell_routines.h"
 #include "index_screens.h"
 #include "platform/cp866.h"
-#include "polymix_profile.h"
 
 namespace lum {
 
-Polymix::Polymix(Machine& m) : m_(m), con_(m.console()) {}
+Polymix::Polymix(Machine& m, const PolymixBuild& build) : m_(m), con_(m.console()), build_(build) {}
 
 void Polymix::StartProgram() {
   m_.run([this] { ShowBlockMenu(); });
 }
 
 void RunPolymix(Machine& m) { Polymix(m).StartProgram(); }
+
+void RunPolymixBuild(Machine& m, const PolymixBuild& build) { Polymix(m, build).StartProgram(); }
 
 void Polymix::resetData() {
   samples_ = 0;
@@ -32,7 +33,7 @@ void Polymix::resetData() {
 
 BlockMenuForm Polymix::menuForm() {
   BlockMenuForm f;
-  f.version = kProfile.version;
+  f.version = build_.version;
   f.inner = 33;
   f.shadow = 1;
   f.heading = " М Е Н Ю "_cp;
@@ -70,7 +71,7 @@ void Polymix::ShowHelpText(bool returnToTitle) {
 
 void Polymix::ShowShortTitle() {
   ProgramTitleForm f;
-  f.version = kProfile.version;
+  f.version = build_.version;
   f.inner = 32;
   f.shadow = 1;
   f.eraseAfterTop = 3;

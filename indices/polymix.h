@@ -15,12 +15,13 @@
 #include "common/report_file.h"
 #include "index_compute.h"
 #include "platform/machine.h"
+#include "polymix_builds.h"
 
 namespace lum {
 
 class Polymix {
  public:
-  explicit Polymix(Machine& m);
+  explicit Polymix(Machine& m, const PolymixBuild& build = kPolymixBuild30);
 
   void StartProgram();
 
@@ -74,6 +75,7 @@ class Polymix {
 
   Machine& m_;
   Console& con_;
+  PolymixBuild build_;
   std::int16_t samples_ = 0;
   float traits_ = 0;    // M as typed
   int traitsRead_ = 0;  // M rounded
@@ -85,5 +87,7 @@ class Polymix {
 
 // The program's entry: runs polymix until it ends or starts another program.
 void RunPolymix(Machine& m);
+// An earlier build of it (polymix22).
+void RunPolymixBuild(Machine& m, const PolymixBuild& build);
 
 }  // namespace lum

@@ -7,7 +7,6 @@
 #include "common/shell_routines.h"
 #include "platform/cp866.h"
 #include "polymix.h"
-#include "polymix_profile.h"
 
 namespace lum {
 
@@ -107,7 +106,7 @@ void Polymix::AskMuOutputFile() {
 
 void Polymix::countScreenRow(int& rows) {
   ++rows;
-  if (!kProfile.pagedScreenReports || rows <= 16) return;
+  if (!build_.pagedScreenReports || rows <= 16) return;
   rows = 0;
   PageMore(con_, PagePause{"                     < M O R E >", Role::Dialog,
                            [this] { con_.println("                       П p о д о л ж е н и е"_cp); }});

@@ -1,0 +1,6 @@
+#include "polymix.h"
+
+int main() {
+  return lum::runOnTerminal("POLYMIX",
+                            [](lum::Machine& m) { lum::RunPolymixBuild(m, lum::kPolymixBuild22); });
+}
