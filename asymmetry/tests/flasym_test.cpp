@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "platform/testing/session.h"
@@ -253,6 +254,40 @@ TEST(Flasym, SecondFileReportOfThePassIsAppended) {
     std::vector<std::string> expected = firstTrait;
     expected.insert(expected.end(), golden.begin(), golden.end());
     expectLinesEqual(lines, expected);
+  }
+  EXPECT_TRUE(found);
+}
+
+// A printer report of qualitative pairs left by F1, then a file report of
+// new pairs: the file gets it, the printer nothing more.
+TEST(Flasym, AnInterruptedPrinterReportLeavesNoMarkBehind) {
+  const std::vector<std::string> pairs{"1,1", "1,0", "0,0", "0,1"};
+  long atBar = 0;
+  {
+    Session s;
+    typePairs(s, '1', pairs);
+    runFlasym(s);
+    ASSERT_TRUE(ShowsAt(s, 23, 1, kBar));
+    atBar = s.backend().polls();
+  }
+  bool found = false;
+  for (long after = 1; after < 400 && !found; ++after) {
+    Session s;
+    s.pressDuring(F1, static_cast<int>(atBar + after));
+    typePairs(s, '1', pairs);
+    s.keys({F6, Enter});
+    s.keys({ch('x'), Enter, ch('n'), ch('y'), Enter}).line("4");
+    for (const std::string& p : {"1,1", "1,1", "0,0", "1,0"}) s.line(p);
+    s.keys({ch('n'), Enter, F4, ch('y')}).line("r.txt");
+    runFlasym(s);
+    const auto printed = s.printedLines();
+    if (printed.empty() || !std::filesystem::exists(s.dir() / "r.txt")) continue;
+    found = true;
+    EXPECT_EQ(
+        std::count(printed.begin(), printed.end(), "                    ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М "),
+        1);
+    const auto lines = reportLines(s.dir() / "r.txt");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "            Aбс.частоты: [+/+]= 2 "), lines.end());
   }
   EXPECT_TRUE(found);
 }
