@@ -209,6 +209,8 @@ int deleteMatching(std::string_view patternCp866, const RemoveFile& remove) {
 int writeAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
+    // A signal that came during an earlier part of the write ends it too.
+    if (endRequested()) return EINTR;
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR && !endRequested()) continue;
     if (n < 0) return errno;

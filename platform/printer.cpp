@@ -85,12 +85,25 @@ bool Printer::closeDevice() noexcept {
   }
   if (child_ > 0) {
     int status = 0;
-    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-      // The program is asked to end: a printer command that does not finish
-      // is not waited for.
-      if (endRequested()) kill(child_, SIGKILL);
+    bool reaped = false;
+    while (!reaped) {
+      // The program is asked to end: a printer command gets a moment to
+      // take what it was sent, and is not waited for beyond it.
+      if (endRequested()) {
+        for (int i = 0; i < 50 && !reaped; ++i) {
+          const pid_t r = waitpid(child_, &status, WNOHANG);
+          reaped = r == child_;
+          if (r < 0 && errno != EINTR) break;
+          if (!reaped) usleep(10000);
+        }
+        if (!reaped) kill(child_, SIGKILL);
+      }
+      if (reaped) break;
+      const pid_t r = waitpid(child_, &status, 0);
+      reaped = r == child_;
+      if (r < 0 && errno != EINTR) break;
     }
-    ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ok = reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     child_ = -1;
   }
   return ok;

@@ -134,12 +134,17 @@ TEST(ShellE2E, CtrlCEndsAtAnyStepWithTheTerminalRestored) {
 }
 
 // The check service of the FILE menu up to its waiting screen.
-void checkDataFile(TmuxPane& pane, const std::string& name) {
+void checkDataFile(TmuxPane& pane, const std::string& name, const std::string& samples = "1",
+                   const std::string& traits = "1") {
   ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
   pane.keys({"F3", "2"});
   ASSERT_TRUE(pane.waitFor("Введите имя файла")) << pane.screen();
   pane.text(name);
-  pane.keys({"Enter", "1", "Enter", "1", "Enter"});
+  pane.keys({"Enter"});
+  pane.text(samples);
+  pane.keys({"Enter"});
+  pane.text(traits);
+  pane.keys({"Enter"});
   ASSERT_TRUE(pane.waitFor("Ваpианты вывода")) << pane.screen();
 }
 
@@ -155,17 +160,25 @@ TEST(ShellE2E, CtrlCEndsAProgramBlockedOpeningAFifo) {
 }
 
 TEST(ShellE2E, SigtermEndsAReportWaitingForAPrinterCommand) {
-  fs::path work = scratchDir();
-  std::ofstream(work / "d.dat") << "1\r\n";
-  TmuxPane pane(work, "LUM_PRINTER='|sleep 60' " + quote((packageDir() / "lummenu.ovx").string()));
-  checkDataFile(pane, "d.dat");
-  pane.keys({"F6"});
-  ASSERT_TRUE(pane.waitFor("Включите ПРИНТЕР")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor("Подождите немного")) << pane.screen();
-  pane.signalProgram(SIGTERM);
-  EXPECT_TRUE(pane.waitFor("EXIT=143", std::chrono::seconds(2))) << pane.screen();
-  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+  // A printer command that never reads: the report waits for it to finish
+  // (one sample), or blocks writing once the pipe is full (2000 samples).
+  for (const char* samples : {"1", "2000"}) {
+    fs::path work = scratchDir();
+    {
+      std::ofstream data(work / "d.dat");
+      for (int i = 0; i < 2000 * 10; ++i) data << "12\r\n";
+    }
+    TmuxPane pane(work, "LUM_PRINTER='|sleep 60' " + quote((packageDir() / "lummenu.ovx").string()));
+    checkDataFile(pane, "d.dat", samples, "10");
+    pane.keys({"F6"});
+    ASSERT_TRUE(pane.waitFor("Включите ПРИНТЕР")) << pane.screen();
+    pane.keys({"Enter"});
+    // The wait line shows while the program is blocked, without asking.
+    ASSERT_TRUE(pane.waitFor("Подождите немного")) << pane.screen();
+    pane.signalProgram(SIGTERM);
+    EXPECT_TRUE(pane.waitFor("EXIT=143", std::chrono::seconds(3))) << samples << pane.screen();
+    EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+  }
 }
 
 TEST(ShellE2E, TerminationSignalsRestoreTheTerminal) {
