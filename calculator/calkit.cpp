@@ -574,14 +574,22 @@ bool Calkit::AskPrinterTitle(Role fieldRole, Role afterRole) {
 }
 
 void Calkit::PrintOneVariableReport() {
-  Put(con_, 7, 49, Role::CalcBlinkRed, "Пpинтеp готов? <Enter>"_cp);
+  RunPrinterReport({Role::CalcBlinkRed, "Пpинтеp готов? <Enter>"_cp, false, Role::CalcFrame, Role::CalcBlinkWhite,
+                    " Подождите немного !   "_cp, [this](Printer& p) {
+                      WriteOneVariablePrinterReport(p, results_, m_.clock().date(), m_.clock().time(), title_);
+                    }});
+}
+
+void Calkit::RunPrinterReport(const PrinterSteps& steps) {
+  Put(con_, 7, 49, steps.readyRole, steps.ready);
+  if (steps.blankRow8) con_.write(8, 49, blanks(23));
   con_.waitAnyKey();
-  const bool titled = AskPrinterTitle(Role::CalcFrame, Role::CalcBlinkWhite);
+  const bool titled = AskPrinterTitle(steps.titleField, steps.afterTitle);
   if (!titled) UseColour(con_, Role::CalcNote);
-  con_.write(7, 49, " Подождите немного !   "_cp);
+  con_.write(7, 49, steps.wait);
   con_.write(8, 49, blanks(23));
   Printer& p = m_.printer();
-  WriteOneVariablePrinterReport(p, results_, m_.clock().date(), m_.clock().time(), title_);
+  steps.write(p);
   p.finish();
   Put(con_, 7, 49, Role::CalcNote, " Нажмите любую клавишу "_cp);
   con_.waitAnyKey();
@@ -699,20 +707,10 @@ void Calkit::ShowRegressionReport() {
 }
 
 void Calkit::PrintRegressionReport() {
-  Put(con_, 7, 49, Role::CalcBlinkBrown, " Пpинтеp готов? <Enter>"_cp);
-  con_.write(8, 49, blanks(23));
-  con_.waitAnyKey();
-  const bool titled = AskPrinterTitle(Role::CalcHeading, Role::CalcBlinkRed);
-  if (!titled) UseColour(con_, Role::CalcNote);
-  con_.write(7, 49, " Пожалуйста подождите !"_cp);
-  con_.write(8, 49, blanks(23));
-  Printer& p = m_.printer();
-  WriteRegressionPrinterReport(p, regression_, m_.clock().date(), m_.clock().time(), title_);
-  p.finish();
-  Put(con_, 7, 49, Role::CalcNote, " Нажмите любую клавишу "_cp);
-  con_.waitAnyKey();
-  UseColour(con_, Role::CalcDisplay);
-  ShowStatisticsStart();
+  RunPrinterReport({Role::CalcBlinkBrown, " Пpинтеp готов? <Enter>"_cp, true, Role::CalcHeading, Role::CalcBlinkRed,
+                    " Пожалуйста подождите !"_cp, [this](Printer& p) {
+                      WriteRegressionPrinterReport(p, regression_, m_.clock().date(), m_.clock().time(), title_);
+                    }});
 }
 
 void Calkit::WriteRegressionFile() {

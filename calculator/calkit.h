@@ -9,7 +9,9 @@
 // typed line is served when the line is entered).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "calc_compute.h"
 #include "common/colours.h"
@@ -72,6 +74,17 @@ class Calkit {
   [[noreturn]] void PrintOneVariableReport();
   [[noreturn]] void WriteOneVariableFile();
   void ShowClassDistribution();
+  // The printer reports' steps: the ready prompt, the title, the wait
+  // line, the printing, the closing key.
+  struct PrinterSteps {
+    Role readyRole;
+    std::string_view ready;
+    bool blankRow8;  // the line under the prompt blanked first
+    Role titleField, afterTitle;
+    std::string_view wait;
+    std::function<void(Printer&)> write;
+  };
+  [[noreturn]] void RunPrinterReport(const PrinterSteps& steps);
   // The title question and entry of a printed report; true with a title.
   bool AskPrinterTitle(Role fieldRole, Role afterRole);
   // The report-file name screen; the file is opened.

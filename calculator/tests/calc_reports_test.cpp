@@ -6,24 +6,13 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/testing/helpers.h"
 
 namespace lum::calkit {
 namespace {
 
-// Lines written to a sink, as UTF-8.
-class Lines : public LineSink {
- public:
-  void put(std::string_view cp866) override { current_ += cp866; }
-  void endLine() override {
-    lines.push_back(cp866ToUtf8(current_));
-    current_.clear();
-  }
-  int column() const override { return static_cast<int>(current_.size()) + 1; }
-  std::vector<std::string> lines;
+using lum::testing::LineRecorder;
 
- private:
-  std::string current_;
-};
 
 std::string utf8(const std::string& cp866) { return cp866ToUtf8(cp866); }
 
@@ -50,7 +39,7 @@ TEST(OneVariableReportLines, TwentyValuesWithAnAnomalousMaximumInTheFile) {
   const auto d = dataOf(v);
   const auto r = computeOneVariableResults(d);
   ASSERT_EQ(findAnomaly(r), Anomaly::Maximum);
-  Lines out;
+  LineRecorder out;
   WriteOneVariableFileReport(out, d, r, "03-14-1995", "09:26:53");
   int found = 0;
   for (const auto& l : out.lines)
@@ -75,7 +64,7 @@ TEST(RegressionReportLines, PrinterZLinesAroundAHundredPairs) {
   r.Z = 0.5f, r.tZ = 5;
   auto tail = [&](int n) {
     r.n = n;
-    Lines out;
+    LineRecorder out;
     WriteRegressionPrinterReport(out, r, "03-14-1995", "09:26:53", "");
     return std::vector<std::string>(out.lines.end() - 4, out.lines.end());
   };

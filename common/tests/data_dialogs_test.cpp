@@ -13,20 +13,6 @@ namespace {
 
 using namespace lum::testing;
 
-// Records what a report writes, line by line.
-class Lines : public LineSink {
- public:
-  void put(std::string_view t) override { current_ += t; }
-  void endLine() override {
-    lines.push_back(cp866ToUtf8(current_));
-    current_.clear();
-  }
-  int column() const override { return static_cast<int>(current_.size()) + 1; }
-  std::vector<std::string> lines;
-
- private:
-  std::string current_;
-};
 
 TEST(ReportFile, HeadFormsAreWrittenAsCp866LinesWithCrLf) {
   std::tm moment{};
@@ -138,7 +124,7 @@ TEST(FrequencyTable, LinesOfTheFullForm) {
   n(2, 1) = 40;
   k(2, 2) = 3;
   n(2, 2) = 7;
-  Lines out;
+  LineRecorder out;
   PrintFrequencyTableBody(out, FullFrequencyTable(), k, n);
   const std::vector<std::string> want = {
       "        ----------------------------",
@@ -156,7 +142,7 @@ TEST(FrequencyTable, LinesOfTheFullForm) {
   EXPECT_EQ(out.lines, want);
 
   n(2, 2) = 0;
-  Lines failing;
+  LineRecorder failing;
   expectFailure([&] { PrintFrequencyTableBody(failing, FullFrequencyTable(), k, n); },
                 ErrorKind::DivisionByZero, cellName(2, 2));
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/colours.h"
+#include "platform/cp866.h"
 
 namespace lum {
 
@@ -21,6 +22,11 @@ void PrintTo(const Key& k, std::ostream* os) { *os << testing::keyName(k); }
 void PrintTo(ErrorKind k, std::ostream* os) { *os << testing::errorKindName(k); }
 
 namespace testing {
+
+void LineRecorder::endLine() {
+  lines.push_back(cp866ToUtf8(current_));
+  current_.clear();
+}
 
 std::string keyName(const Key& k) {
   static constexpr std::array<std::string_view, 25> kCodes = {

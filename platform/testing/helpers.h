@@ -8,9 +8,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/keys.h"
+#include "platform/line_sink.h"
 #include "platform/screen.h"
 
 namespace lum {
@@ -34,6 +37,18 @@ std::optional<ErrorKind> failureOf(const std::function<void()>& action);
 // Checks that `action` fails with `kind` and, when given, `detail` (CP866).
 void expectFailure(const std::function<void()>& action, ErrorKind kind,
                    std::optional<std::string> detail = std::nullopt);
+
+// Records the lines a report writes, as UTF-8.
+class LineRecorder : public LineSink {
+ public:
+  void put(std::string_view cp866) override { current_ += cp866; }
+  void endLine() override;
+  int column() const override { return static_cast<int>(current_.size()) + 1; }
+  std::vector<std::string> lines;
+
+ private:
+  std::string current_;
+};
 
 // A directory of its own under the system's temporary directory, removed
 // with everything in it when the object goes.
