@@ -125,7 +125,10 @@ FisherTrait ComputeFisherTrait(const TestData& data, int i, int j, int t) {
   FisherTrait out;
   out.firstPercent = stored(divide(data.k(i, t), ni, where) * 100, where);
   out.secondPercent = stored(divide(data.k(j, t), nj, where) * 100, where);
-  // test's correction: 1/(2n) of each sample's own size, in percentage points.
+  // test's correction, 1/(2n) percentage points of each sample's own size:
+  // with the first higher (CorrectFisherFirstHigher) P1' = P1 - 1/(2n(i)) and
+  // P2' = 1/(2n(j)) + P2; with the second higher (CorrectFisherSecondHigher)
+  // P1' = 1/(2n(i)) + P1 and P2' = P2 - 1/(2n(j)).
   const FisherCorrection correction{divide(1, ni * 2.0, where), divide(1, nj * 2.0, where)};
   out.angles = CompareFisherPercents(out.firstPercent, out.secondPercent, correction, where);
   const float sizes = stored(static_cast<double>(ni) + nj, where);

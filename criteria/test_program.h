@@ -81,7 +81,7 @@ class TestProgram {
   // lines, but for the pictures of the pair G in the file.
   enum class Paper { Printer, File };
   void WriteMultipleGTitle(LineSink& out);
-  void WriteMultipleGTraits(LineSink& out);
+  void WriteMultipleGReport(LineSink& out);
   void WriteChiSquareLines(LineSink& out);
   void WritePairGLines(LineSink& out, Paper paper);
   void WriteFisherLines(LineSink& out);

@@ -219,7 +219,7 @@ void multipleGSampleRow(LineSink& out, int indent, int sample, float gs) {
 }
 
 // The three G lines of a trait.
-void multipleGSummary(LineSink& out, int indent, const criteria::MultipleGTrait& g, int samples) {
+void PrintMultipleGSummary(LineSink& out, int indent, const criteria::MultipleGTrait& g, int samples) {
   out.put(blanks(indent));
   out.put("G-КРИТЕРИЙ НЕОДНОРОДНОСТИ       = "_cp);
   printPlain(out, g.heterogeneity);
@@ -240,7 +240,7 @@ void multipleGSummary(LineSink& out, int indent, const criteria::MultipleGTrait&
 
 }  // namespace
 
-void TestProgram::WriteMultipleGTraits(LineSink& out) {
+void TestProgram::WriteMultipleGReport(LineSink& out) {
   for (int t = 1; t <= data_.traits; ++t) {
     con_.step();
     const criteria::MultipleGTrait g = criteria::ComputeMultipleGTrait(data_, work_, ratio_, t);
@@ -254,7 +254,7 @@ void TestProgram::WriteMultipleGTraits(LineSink& out) {
     line(out, "    Gs");
     for (int s = 1; s <= data_.samples; ++s) multipleGSampleRow(out, 13, s, g.gs[static_cast<std::size_t>(s)]);
     line(out, "             --------------------------------------------");
-    multipleGSummary(out, 13, g, data_.samples);
+    PrintMultipleGSummary(out, 13, g, data_.samples);
   }
 }
 
@@ -268,7 +268,7 @@ void TestProgram::WriteMultipleGHeader(ReportFile& file) {
   WriteMultipleGTitle(file);
   AskExpectedRatio(OutputTarget::File);
   con_.cls();
-  WriteMultipleGTraits(file);
+  WriteMultipleGReport(file);
   file.close();
   con_.cls();
   ReturnToMainMenu();
@@ -279,7 +279,7 @@ void TestProgram::PrintMultipleGHeader() {
   Printer& printer = m_.printer();
   WriteMultipleGTitle(printer);
   AskExpectedRatio(OutputTarget::Printer);
-  WriteMultipleGTraits(printer);
+  WriteMultipleGReport(printer);
   printer.finish();
   ReturnToMainMenu();
 }
@@ -310,7 +310,7 @@ void TestProgram::ShowMultipleGReport() {
       page.lineWritten();
     }
     con_.println("       --------------------------------------------");
-    multipleGSummary(con_, 7, g, data_.samples);
+    PrintMultipleGSummary(con_, 7, g, data_.samples);
     con_.newline();
     waitForKey(Role::ReportPrompt, "         Нажмите любую клавишу"_cp);
   }
@@ -525,7 +525,7 @@ void TestProgram::RunFisherTest() {
 
 namespace {
 
-void fisherRow(LineSink& out, int indent, int trait, const criteria::FisherTrait& f, int gap) {
+void PrintFisherRow(LineSink& out, int indent, int trait, const criteria::FisherTrait& f, int gap) {
   out.put(blanks(indent));
   printPlainInteger(out, trait);
   nextZone(out);
@@ -554,7 +554,7 @@ void TestProgram::WriteFisherLines(LineSink& out) {
     out.endLine();
     for (int t = 1; t <= data_.traits; ++t) {
       con_.step();
-      fisherRow(out, 12, t, criteria::ComputeFisherTrait(data_, i, j, t), 3);
+      PrintFisherRow(out, 12, t, criteria::ComputeFisherTrait(data_, i, j, t), 3);
     }
   }
   line(out, rule);
@@ -597,7 +597,7 @@ void TestProgram::ShowFisherReport() {
     con_.newline();
     page.reset();
     for (int t = 1; t <= data_.traits; ++t) {
-      fisherRow(con_, 11, t, criteria::ComputeFisherTrait(data_, i, j, t), 4);
+      PrintFisherRow(con_, 11, t, criteria::ComputeFisherTrait(data_, i, j, t), 4);
       page.lineWritten();
     }
     con_.println("      Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);
