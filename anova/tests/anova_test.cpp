@@ -420,6 +420,17 @@ TEST(Anova, QuantitativeTableOfTheHelpExample) {
   EXPECT_EQ(s.colourAt(17, 60), (Colour{0, 7}));
 }
 
+// Space and Enter beep at the comparison question, Space in the method
+// box, Enter on a comparison bar.
+TEST(Anova, BeepsOfTheComparisons) {
+  Session s;
+  typeQuantitative(s, equalSamples(3));
+  s.keys({Space, Enter, ch('x'), ch('y'), Space, ch('x'), Down, Space, ch('2'), Enter});
+  runAnova(s);
+  EXPECT_EQ(s.backend().bells(), 5);
+  EXPECT_EQ(s.text(23, 1, 31), kBar);
+}
+
 TEST(Anova, WarningOnUnequalSizesComesBeforeTheMethodBox) {
   struct Case {
     std::vector<std::string> lines;
