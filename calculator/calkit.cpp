@@ -656,7 +656,12 @@ void Calkit::EnterDataPairs() {
     if (texts[0].size() > 12) con_.beep();
     if (texts[1].size() > 12) con_.beep();
     const float x = leadingValue(texts[0]), y = leadingValue(texts[1]);
-    if (x == 0 || y == 0) continue;
+    if (x == 0 || y == 0) {
+      // Asked again on a clean line, so that nothing of the refused pair
+      // stays beside what is typed next.
+      Put(con_, 6, 10, Role::CalcDisplay, blanks(22));
+      continue;
+    }
     pairs_.add(x, y);
     UseColour(con_, Role::CalcDisplay);
     con_.write(8, 49, blanks(23));
@@ -734,6 +739,7 @@ void Calkit::RunIndexStatistics() {
 void Calkit::ShowIndexError() {
   SoundErrorDisplay();
   Put(con_, 8, 49, Role::CalcDisplay, "Повтоpите ввод данных!"_cp);
+  con_.write(6, 10, blanks(22));
 }
 
 void Calkit::EnterIndexPairs() {
@@ -854,7 +860,7 @@ void Calkit::CorrectDataValue() {
     return k < 1 || k > kMaxValues || k <= data_.count + 1;
   });
   const long k = roundHalfEven(v[0]);
-  if (k < 1 || k > kMaxValues) fail(ErrorKind::SubscriptOutOfRange, "file.dat");
+  if (k < 1 || k > kMaxValues) fail(ErrorKind::SubscriptOutOfRange, "K = " + std::to_string(k));
   data_.slots[static_cast<std::size_t>(k)] = v[1];
   backupAndRewriteDataFile(data_);
   con_.goTo([this] { ListDataForCorrection(1); });

@@ -450,10 +450,24 @@ TEST(CalkitCorrection, ReplacingAValueBacksUpAndRewrites) {
   EXPECT_EQ(statisticsTitle(r), kStatisticsTitle);
 }
 
-TEST(CalkitCorrection, AnOlderBackupIsReplaced) {
-  auto r = travel(oneToFour().file("file.bak", "old\r\n").k({ch('?'), ch('y')}).line("1,5"));
-  EXPECT_EQ(readFileBytes(r->dir() / "file.bak"), "1\r\n2\r\n3\r\n4\r\n0\r\n");
-  EXPECT_EQ(readFileBytes(r->dir() / "file.dat"), "5\r\n2\r\n3\r\n4\r\n0\r\n");
+TEST(CalkitCorrection, AnOlderBackupIsReplacedAndTheEndMarkerKept) {
+  auto r = travel(toStatistics()
+                      .file("file.dat", "1\r\n2\r\n3\r\n4\r\n7\r\n")
+                      .file("file.bak", "old\r\n")
+                      .k({ch('1'), ch('y'), ch('?'), ch('y')})
+                      .line("1,5"));
+  EXPECT_EQ(readFileBytes(r->dir() / "file.bak"), "1\r\n2\r\n3\r\n4\r\n7\r\n");
+  EXPECT_EQ(readFileBytes(r->dir() / "file.dat"), "5\r\n2\r\n3\r\n4\r\n7\r\n");
+}
+
+TEST(CalkitCorrection, TypedDataNeverSavedAreWritten) {
+  auto r = travel(toStatistics()
+                      .k({ch('1'), ch('n')})
+                      .lines({"1", "2", "3", "4", "end"})
+                      .k({ch('n'), ch('?'), ch('y')})
+                      .line("2,9"));
+  EXPECT_EQ(readFileBytes(r->dir() / "file.dat"), "1\r\n9\r\n3\r\n4\r\n0\r\n");
+  EXPECT_FALSE(std::filesystem::exists(r->dir() / "file.bak"));
 }
 
 TEST(CalkitCorrection, SlotOutsideTheTableIsTheFailure) {
