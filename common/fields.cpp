@@ -24,7 +24,8 @@ FieldRetry::FieldRetry(Console& con)
 void FieldRetry::accept() {
   // Puts back what the messages covered, the last shown first.
   for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-    for (int i = 0; i < static_cast<int>(it->saved.size()); ++i) con_.screen().cell(it->row, it->col + i) = it->saved[i];
+    for (int i = 0; i < static_cast<int>(it->saved.size()); ++i)
+      con_.screen().cell(it->row, it->col + i) = it->saved[i];
   shown_.clear();
 }
 
@@ -146,7 +147,8 @@ std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
   return askUntil<std::vector<float>>(con, [&](const std::string& t) { return realsOf(t, n, empty); });
 }
 
-std::vector<float> inputRealsWhere(Console& con, int n, const std::function<bool(const std::vector<float>&)>& valid) {
+std::vector<float> inputRealsWhere(Console& con, int n,
+                                   const std::function<bool(const std::vector<float>&)>& valid) {
   return askUntil<std::vector<float>>(con, [&](const std::string& t) -> std::optional<std::vector<float>> {
     std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain);
     if (v && !valid(*v)) return std::nullopt;
@@ -159,8 +161,8 @@ std::vector<std::string> splitFields(std::string_view line) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = line.find(',', start);
-    items.push_back(trimBlanks(line.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                                  : comma - start)));
+    items.push_back(trimBlanks(
+        line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
     if (comma == std::string_view::npos) return items;
     start = comma + 1;
   }
@@ -198,7 +200,9 @@ void locateField(Console& con, const PromptField& f) {
 }  // namespace
 
 void DrawPromptField(Console& con, const PromptField& f) {
-  auto field = [&] { Put(con, f.row, f.fieldCol, f.fieldRole, std::string(static_cast<std::size_t>(f.width), ' ')); };
+  auto field = [&] {
+    Put(con, f.row, f.fieldCol, f.fieldRole, std::string(static_cast<std::size_t>(f.width), ' '));
+  };
   if (f.fieldFirst) field();
   if (!f.prompt.empty()) Put(con, f.row, f.promptCol, f.promptRole, f.prompt);
   if (!f.fieldFirst) field();

@@ -38,7 +38,8 @@ std::vector<std::string> splitFields(std::string_view line);
 std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::AskAgain);
 // The same, where the values must also pass `valid` together; a line that
 // does not is asked again with "Redo from start".
-std::vector<float> inputRealsWhere(Console& con, int n, const std::function<bool(const std::vector<float>&)>& valid);
+std::vector<float> inputRealsWhere(Console& con, int n,
+                                   const std::function<bool(const std::vector<float>&)>& valid);
 // `n` texts on one line separated by commas; another number of texts asks
 // the whole line again.
 std::vector<std::string> inputTexts(Console& con, int n);
@@ -68,7 +69,7 @@ struct PromptField {
   // The field's blanks first, then the prompt: a prompt that reaches into
   // the field covers its first columns (test's trait count).
   bool fieldFirst = false;
-  FieldCheck check{};  // none: every number is taken
+  FieldCheck check{};                     // none: every number is taken
   EmptyLine empty = EmptyLine::AskAgain;  // an empty line for a number
 };
 // The prompt, then the field's blanks (or the other way round).

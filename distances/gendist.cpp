@@ -185,11 +185,13 @@ void GeneticDistanceProgram::AskPopulationAndLocusCounts() {
   data_.populations = std::max(ask(3, "Введите число сpавниваемых популяций "_cp,
                                    AtMost(kMaxPopulations, std::string("Не больше 30 популяций"_cp))),
                                0);
-  data_.loci = ask(5, "Введите число пpизнаков (локусов)  "_cp, AtMost(kMaxLoci, std::string("Не больше 150 локусов"_cp)));
+  data_.loci = ask(5, "Введите число пpизнаков (локусов)  "_cp,
+                   AtMost(kMaxLoci, std::string("Не больше 150 локусов"_cp)));
   const int loci = data_.loci;
   data_.monomorphicLoci = ask(7, "Введите число мономоpфных пpизнаков "_cp, [loci](float v) {
-    return v < 0 || v > std::max(loci, 0) ? std::string("Нужно число от 0 до "_cp) + std::to_string(std::max(loci, 0))
-                                          : std::string();
+    return v < 0 || v > std::max(loci, 0)
+               ? std::string("Нужно число от 0 до "_cp) + std::to_string(std::max(loci, 0))
+               : std::string();
   });
 
   con_.goTo([this] { EnterLocusFrequencies(); });
@@ -208,11 +210,12 @@ void GeneticDistanceProgram::EnterLocusFrequencies() {
     // The allele rows of all loci, the monomorphic ones' included, are at
     // most 150: a count that would pass them is asked again.
     const int rowsLeft = kMaxAlleleRows - data_.alleleRowCount() - monomorphicRows;
-    const int alleles = AskCount(con_, {.row = 3,
-                                        .fieldCol = 52,
-                                        .width = 4,
-                                        .check = AtMost(rowsLeft, std::string("Не больше "_cp) + std::to_string(rowsLeft) +
-                                                                      std::string(" фенов"_cp))});
+    const int alleles =
+        AskCount(con_, {.row = 3,
+                        .fieldCol = 52,
+                        .width = 4,
+                        .check = AtMost(rowsLeft, std::string("Не больше "_cp) + std::to_string(rowsLeft) +
+                                                      std::string(" фенов"_cp))});
     UseColour(con_, Role::Window);
     con_.newline();
     // A count of 0 or less gives the locus no allele row.

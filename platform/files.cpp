@@ -1,5 +1,4 @@
 #include "files.h"
-#include "interrupt.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,6 +14,7 @@
 
 #include "cp866.h"
 #include "failure.h"
+#include "interrupt.h"
 
 namespace lum {
 

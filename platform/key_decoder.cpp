@@ -12,7 +12,9 @@ constexpr char kEscByte = 0x1b;
 
 DecodedKey done(Key key, std::size_t length) { return {DecodedKey::Done, key, length}; }
 DecodedKey ext(KeyCode code, std::size_t length) { return done(Key::extended(code), length); }
-DecodedKey chr(char c, std::size_t length) { return done(Key::character(static_cast<std::uint8_t>(c)), length); }
+DecodedKey chr(char c, std::size_t length) {
+  return done(Key::character(static_cast<std::uint8_t>(c)), length);
+}
 DecodedKey needMore() { return {DecodedKey::NeedMore, {}, 0}; }
 
 KeyCode fKey(int n) { return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1); }
@@ -75,7 +77,7 @@ DecodedKey decodeCsi(std::string_view b, bool moreMayCome) {
   std::string params;
   for (; i < b.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(b[i]);
-    if (c >= 0x40 && c <= 0x7e) break;           // the final byte
+    if (c >= 0x40 && c <= 0x7e) break;                        // the final byte
     if (c < 0x20 || c > 0x3f) return ext(KeyCode::Other, i);  // broken off: what came so far
     params += static_cast<char>(c);
   }

@@ -13,10 +13,10 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -92,11 +92,11 @@ class TerminalBackend : public Backend {
   bool offered_ = false;  // ... and not yet shown
   long lastShown_ = 0;    // when a screen last went to the terminal (ms)
   Curses* curses_ = nullptr;
-  Screen last_;                      // the screen as last presented
-  std::array<bool, kRows> dirty_{};  // rows of last_ not yet drawn
-  bool repaintAll_ = true;           // next present redraws every cell and the terminal
+  Screen last_;                        // the screen as last presented
+  std::array<bool, kRows> dirty_{};    // rows of last_ not yet drawn
+  bool repaintAll_ = true;             // next present redraws every cell and the terminal
   std::atomic<bool> tooSmall_{false};  // the size message is showing
-  bool cursorWanted_ = false;        // the program's cursor state
+  bool cursorWanted_ = false;          // the program's cursor state
   bool suspended_ = false;
   bool breakPolled_ = false;  // pollKey has given the Break once
   // Bytes from the terminal not yet decoded, and when the last came: a

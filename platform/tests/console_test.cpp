@@ -1,9 +1,9 @@
 #include "platform/console.h"
-#include "platform/step_gate.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/cp866.h"
+#include "platform/step_gate.h"
 #include "platform/testing/session.h"
 
 namespace lum {

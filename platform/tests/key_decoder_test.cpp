@@ -12,9 +12,9 @@ namespace {
 
 // A key by name, for readable failures.
 std::string name(const Key& k) {
-  static const char* kNames[] = {"",     "F1",   "F2",     "F3",       "F4",     "F5",     "F6",
-                                 "F7",   "F8",   "F9",     "F10",      "F11",    "F12",    "Up",
-                                 "Down", "Left", "Right",  "Home",     "End",    "PageUp", "PageDown",
+  static const char* kNames[] = {"",       "F1",     "F2",    "F3",   "F4",  "F5",     "F6",
+                                 "F7",     "F8",     "F9",    "F10",  "F11", "F12",    "Up",
+                                 "Down",   "Left",   "Right", "Home", "End", "PageUp", "PageDown",
                                  "Insert", "Delete", "Other", "Break"};
   if (!k.isChar()) return kNames[static_cast<int>(k.code)];
   if (k.ch == 0x1b) return "Esc";
@@ -104,8 +104,10 @@ TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
       {"a1 ", "a 1  "},
       {"Жж", "Ж ж"},
       {"±²", "ё ¤"},  // bytes 241 and 253, named by their screen glyphs
-      {"€a", "a"},  // no such letter in the code page
-      {"\xff" "a", "a"},
+      {"€a", "a"},    // no such letter in the code page
+      {"\xff"
+       "a",
+       "a"},
   };
   for (const auto& c : cases) EXPECT_EQ(decodeAll(c.bytes), c.keys) << "bytes: " << c.bytes + 1;
 }
@@ -120,7 +122,9 @@ TEST(KeyDecoder, EscTypedQuicklyBeforeAnotherKeyKeepsBoth) {
       {"\x1b\x1bOR", "Esc F3"},
       {"\x1b\x1b[13~", "Esc F3"},
       {"\x1bx", "Esc x"},
-      {"\x1b" "1", "Esc 1"},
+      {"\x1b"
+       "1",
+       "Esc 1"},
       {"\x1b\r", "Esc Enter"},
       {"\x1bЖ", "Esc Ж"},
       {"\x1bO", "Esc O"},  // ESC O and nothing after it within the delay

@@ -2,7 +2,6 @@
 // menu, F7, Ctrl+C and the failure screen, each ending with the terminal
 // back in its normal mode.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <csignal>
