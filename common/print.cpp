@@ -48,9 +48,11 @@ void printPicture(LineSink& out, const Picture& picture, double v) {
 
 void printPicture(LineSink& out, std::string_view picture, double v) { printPicture(out, Picture(picture), v); }
 
+int nextZoneColumn(int column) { return kZoneWidth * ((column - 1) / kZoneWidth) + kZoneWidth + 1; }
+
 void nextZone(LineSink& out) {
   const int c = out.column();
-  const int target = kZoneWidth * ((c - 1) / kZoneWidth) + kZoneWidth + 1;
+  const int target = nextZoneColumn(c);
   if (target > kLastZoneStart) {
     out.endLine();
     return;

@@ -22,6 +22,10 @@ void printPlainInteger(LineSink& out, long v);
 void printPicture(LineSink& out, std::string_view picture, double v);
 void printPicture(LineSink& out, const Picture& picture, double v);
 
+// The start of the print zone after the one column `column` is in:
+// 14*floor((c-1)/14)+15.
+int nextZoneColumn(int column);
+
 // The move to the next print zone: from column c to column
 // 14*floor((c-1)/14)+15 by blanks, so from a zone start a whole zone; a move
 // beyond column 71 ends the line instead, leaving the cursor at column 1.

@@ -105,8 +105,6 @@ void RunBlockMenuProgram(Machine& m, const BlockMenuForm& form) {
 
 // --- The title screen.
 
-void DrawTitleBox(Console& con, int inner) { DrawTitleBox(con, ProgramTitleForm{.inner = inner}); }
-
 void DrawTitleBox(Console& con, const ProgramTitleForm& form) {
   DrawMenuBox(con, Role::Panel, form.inner, form.shadow);
   if (form.eraseAfterTop > 0)

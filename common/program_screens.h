@@ -96,7 +96,6 @@ struct ProgramTitleForm {
 
 // The title box in Panel with its shadows, the row-9 shadow (over the
 // menu's Esc line) and " П Р О Г Р A M M A " at (3,31).
-void DrawTitleBox(Console& con, int inner);
 void DrawTitleBox(Console& con, const ProgramTitleForm& form);
 // The small box at rows 12 to 14 with the blinking " ENTER/ESC ". Leaves
 // colour Dialog.

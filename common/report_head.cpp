@@ -1,5 +1,7 @@
 #include "report_head.h"
 
+#include "common/print.h"
+
 namespace lum {
 
 namespace {
@@ -12,8 +14,9 @@ constexpr std::string_view kBannerBShort = "  ПAКЕТ  ПРИКЛAДНЫХ  П
 // banner, `gap` blanks and the time.
 std::string zonedLine(std::string_view date, std::string_view banner, int gap, std::string_view time) {
   std::string line(date);
-  const std::size_t zoneStart = 14 * (line.size() / 14) + 14;  // column 15 after a 10-character date
-  line.append(zoneStart - line.size(), ' ');
+  // Column 15 after a 10-character date.
+  const int zone = nextZoneColumn(static_cast<int>(line.size()) + 1);
+  line.append(static_cast<std::size_t>(zone - 1) - line.size(), ' ');
   line += banner;
   line.append(static_cast<std::size_t>(gap), ' ');
   line += time;
