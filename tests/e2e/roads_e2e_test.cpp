@@ -52,12 +52,7 @@ bool hasRow(const std::string& screen, const std::string& row) {
 // Waits until the screen holds a row that is exactly `row` (right-trimmed).
 bool waitForRow(const TmuxPane& pane, const std::string& row,
                 std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  while (std::chrono::steady_clock::now() < end) {
-    if (hasRow(pane.screen(), row)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  return pane.waitUntil([&](const std::string& s) { return hasRow(s, row); }, deadline);
 }
 
 std::size_t countOf(const std::string& screen, const std::string& text) {
@@ -70,12 +65,7 @@ std::size_t countOf(const std::string& screen, const std::string& text) {
 // Waits until `text` stands on the screen at least `times` times.
 bool waitForCount(const TmuxPane& pane, const std::string& text, std::size_t times,
                   std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  while (std::chrono::steady_clock::now() < end) {
-    if (countOf(pane.screen(), text) >= times) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  return pane.waitUntil([&](const std::string& s) { return countOf(s, text) >= times; }, deadline);
 }
 
 // Types a value into the line editor and ends it with Enter.
@@ -93,26 +83,20 @@ TEST(RoadsE2E, DataFileCreatedThroughTheFileMenuThenCheckedOnTheScreen) {
   const fs::path work = scratchDir();
   // The real clock, so that the farewell stands its second on the screen.
   TmuxPane pane(work, packageCommand(work, "lummenu.ovx", false));
-  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
-
-  // FILE item 3: the yes/no box, then the name, n and m.
-  pane.keys({"F3"});
-  ASSERT_TRUE(pane.waitFor("(CREATE)")) << pane.screen();
-  pane.keys({"3"});
-  ASSERT_TRUE(pane.waitFor(" ВВОД ИНФОРМAЦИИ В ФAЙЛ")) << pane.screen();
-  ASSERT_TRUE(pane.waitFor("(Y/N)")) << pane.screen();
-  pane.keys({"y"});
-  ASSERT_TRUE(pane.waitFor("Введите имя файла: ")) << pane.screen();
-  typeLine(pane, "num.dat");
-  ASSERT_TRUE(pane.waitFor("Введите число выбоpок: ")) << pane.screen();
-  typeLine(pane, "2");
-  ASSERT_TRUE(pane.waitFor("Введите число пpизнаков: ")) << pane.screen();
-  typeLine(pane, "2");
-
-  // The values, one per line, sample by sample.
-  ASSERT_TRUE(pane.waitFor("Введите массив поочеpедно по пpизнакам каждой выбоpки")) << pane.screen();
-  for (const char* v : {"5", "-1", "0", "17"}) typeLine(pane, v);
-  ASSERT_TRUE(pane.waitFor("Массив введен! Хотите пpовеpить?(Y/N)")) << pane.screen();
+  // FILE item 3: the yes/no box, then the name, n and m, then the values,
+  // one per line, sample by sample.
+  ASSERT_TRUE(pane.play({{kMainScreenLabel, "", {"F3"}},
+                         {"(CREATE)", "", {"3"}},
+                         {" ВВОД ИНФОРМAЦИИ В ФAЙЛ", "", {}},
+                         {"(Y/N)", "", {"y"}},
+                         {"Введите имя файла: ", "num.dat", {"Enter"}},
+                         {"Введите число выбоpок: ", "2", {"Enter"}},
+                         {"Введите число пpизнаков: ", "2", {"Enter"}},
+                         {"Введите массив поочеpедно по пpизнакам каждой выбоpки", "5", {"Enter"}},
+                         {"", "-1", {"Enter"}},
+                         {"", "0", {"Enter"}},
+                         {"", "17", {"Enter"}},
+                         {"Массив введен! Хотите пpовеpить?(Y/N)"}}));
   EXPECT_EQ(readFileBytes(work / "num.dat"), "5\r\n-1\r\n0\r\n17\r\n");
 
   // The check from memory: the title box, the listing, the closing box.
@@ -317,7 +301,8 @@ TEST(RoadsE2E, MainMenuToFlasymFourFieldFileReportAndBack) {
   typeLine(pane, "asym.txt");
 
   ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
-  expectLinesEqual(reportLines(work / "asym.txt"), goldenLines("asymmetry/tests/golden/flasym_fourfield_report.txt"));
+  expectLinesEqual(reportLines(work / "asym.txt"),
+                   goldenLines("asymmetry/tests/golden/flasym_fourfield_report.txt"));
   pane.keys({"F7"});
   EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
@@ -480,7 +465,8 @@ TEST(RoadsE2E, MainMenuToAnovaScheffeFileReportAndBack) {
   ASSERT_TRUE(pane.waitFor("или, если не нужно, пpосто нажмите [Enter]:")) << pane.screen();
   typeLine(pane, "3.09");
   ASSERT_TRUE(pane.waitFor("Возвpат в главное меню - [Esc]")) << pane.screen();
-  expectLinesEqual(reportLines(work / "scheffe.txt"), goldenLines("anova/tests/golden/scheffe_file_report.txt"));
+  expectLinesEqual(reportLines(work / "scheffe.txt"),
+                   goldenLines("anova/tests/golden/scheffe_file_report.txt"));
 
   pane.keys({"Escape"});
   ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();

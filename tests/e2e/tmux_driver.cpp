@@ -1,10 +1,12 @@
 #include "tmux_driver.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -43,9 +45,10 @@ std::filesystem::path binDir() { return lum::testing::binDir(); }
 std::filesystem::path packageDir() { return binDir().parent_path() / "package"; }
 
 std::filesystem::path scratchDir() {
-  std::string templ = (std::filesystem::temp_directory_path() / "lum-e2e-XXXXXX").string();
-  if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-  return templ;
+  // Each directory goes with the test program, however its tests ended.
+  static std::vector<std::unique_ptr<lum::testing::ScratchDir>> made;
+  made.push_back(std::make_unique<lum::testing::ScratchDir>());
+  return made.back()->path();
 }
 
 TmuxPane::TmuxPane(const std::filesystem::path& workDir, const std::string& command) {
@@ -66,15 +69,13 @@ std::string TmuxPane::tmux(const std::string& args) const {
 void TmuxPane::keys(const std::vector<std::string>& names) {
   for (const auto& k : names) {
     tmux("send-keys -t main " + quote(k));
-    // Let each key be read on its own, as a person types.
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    // A bare Esc is told from the start of a key sequence by the pause
+    // after it: the next key waits longer than the terminal's Esc delay.
+    if (k == "Escape") std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }
 
-void TmuxPane::text(const std::string& literal) {
-  tmux("send-keys -t main -l -- " + quote(literal));
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
-}
+void TmuxPane::text(const std::string& literal) { tmux("send-keys -t main -l -- " + quote(literal)); }
 
 void TmuxPane::signalProgram(int signal) {
   // The pane runs the wrapping shell; the program is its child.
@@ -85,22 +86,34 @@ void TmuxPane::signalProgram(int signal) {
 
 std::string TmuxPane::screen() const { return tmux("capture-pane -p -t main"); }
 
-bool TmuxPane::waitFor(const std::string& text, std::chrono::milliseconds deadline) const {
-  auto end = std::chrono::steady_clock::now() + deadline;
+bool TmuxPane::waitUntil(const std::function<bool(const std::string&)>& shown,
+                         std::chrono::milliseconds deadline) const {
+  const auto end = std::chrono::steady_clock::now() + deadline;
   while (std::chrono::steady_clock::now() < end) {
-    if (screen().find(text) != std::string::npos) return true;
+    if (shown(screen())) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
 }
 
+bool TmuxPane::waitFor(const std::string& text, std::chrono::milliseconds deadline) const {
+  return waitUntil([&](const std::string& s) { return s.find(text) != std::string::npos; }, deadline);
+}
+
 bool TmuxPane::waitGone(const std::string& text, std::chrono::milliseconds deadline) const {
-  auto end = std::chrono::steady_clock::now() + deadline;
-  while (std::chrono::steady_clock::now() < end) {
-    if (screen().find(text) == std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return waitUntil([&](const std::string& s) { return s.find(text) == std::string::npos; }, deadline);
+}
+
+bool TmuxPane::play(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    if (!step.waitFor.empty() && !waitFor(step.waitFor)) {
+      ADD_FAILURE() << "no \"" << step.waitFor << "\" on the screen:\n" << screen();
+      return false;
+    }
+    if (!step.text.empty()) text(step.text);
+    keys(step.keys);
   }
-  return false;
+  return true;
 }
 
 }  // namespace lum::e2e

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,23 @@ class TmuxPane {
 
   // The pane's 25 rows as UTF-8, one line each.
   std::string screen() const;
+  // Waits until `shown` is true of the screen; false at the deadline.
+  bool waitUntil(const std::function<bool(const std::string&)>& shown,
+                 std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
   // Waits until the screen holds `text`; false at the deadline.
   bool waitFor(const std::string& text, std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
   // Waits until the screen no longer holds `text`.
   bool waitGone(const std::string& text, std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
+
+  // One step of a road: wait for a prompt, then type a text and keys.
+  struct Step {
+    std::string waitFor;              // "" : go on at once
+    std::string text{};               // literal text typed
+    std::vector<std::string> keys{};  // then these keys
+  };
+  // Plays the steps in order; a prompt that does not come fails the test
+  // (with the screen) and ends the road: false.
+  bool play(const std::vector<Step>& steps);
 
  private:
   std::string tmux(const std::string& args) const;
@@ -42,7 +56,7 @@ class TmuxPane {
 // The build's directories, from the test environment.
 std::filesystem::path binDir();
 std::filesystem::path packageDir();
-// A fresh scratch directory.
+// A fresh scratch directory, removed when the test program ends.
 std::filesystem::path scratchDir();
 // A shell word.
 std::string quote(const std::string& s);
