@@ -277,7 +277,7 @@ TEST(Flasym, AnInterruptedPrinterReportLeavesNoMarkBehind) {
     typePairs(s, '1', pairs);
     s.keys({F6, Enter});
     s.keys({ch('x'), Enter, ch('n'), ch('y'), Enter}).line("4");
-    for (const std::string& p : {"1,1", "1,1", "0,0", "1,0"}) s.line(p);
+    for (const char* p : {"1,1", "1,1", "0,0", "1,0"}) s.line(p);
     s.keys({ch('n'), Enter, F4, ch('y')}).line("r.txt");
     runFlasym(s);
     const auto printed = s.printedLines();
