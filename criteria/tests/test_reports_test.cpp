@@ -294,6 +294,9 @@ TEST(TestReports, ExpectedRatioDialog) {
   const std::vector<std::string> lines = reportLines(empty.dir() / "g.txt");
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[3], "                       СОГЛAСИЯ ДЛЯ ВСЕХ ПРИЗНAКОВ");
+  // The ratio as taken stands in the field above the failure's message.
+  EXPECT_EQ(empty.text(9, 30, 7), " 0 , 0 ");
+  EXPECT_EQ(empty.colourAt(9, 30), (Colour{0, 3}));
 }
 
 // With no trait (or no pair of samples for the pairwise reports) a
