@@ -164,8 +164,9 @@ void TestProgram::PrintFrequencyTable() {
 }
 
 void TestProgram::ReadFrequencyFiles() {
+  // The screen is not cleared: the menu's first display stands inside the
+  // data entry's frame.
   UseColour(con_, Role::Dialog);
-  con_.cls();
   readData();
   data_.d = criteria::AbsentCounts(data_.k, data_.n);
   ShowBlockMenu();

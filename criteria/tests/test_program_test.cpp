@@ -119,7 +119,15 @@ TEST(TestProgram, DataEntryTakesCountsAsCounts) {
   });
   EXPECT_EQ(question->text(11, 4, 55), "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)");
   EXPECT_EQ(question->colourAt(11, 55), (Colour{0, 3}));
-  EXPECT_EQ(inMenu({})->text(7, 23, 27), kMenuHeading);
+  // The first display of the menu stands in the data entry's frame, the
+  // entry's lines and hint blanked.
+  auto menu = inMenu({});
+  EXPECT_EQ(menu->text(7, 23, 27), kMenuHeading);
+  EXPECT_EQ(menu->text(1, 1, 1), "╔");
+  EXPECT_EQ(menu->text(12, 80, 1), "║");
+  EXPECT_EQ(menu->text(22, 1, 1), "╚");
+  EXPECT_EQ(menu->trimmed(3), "║" + std::string(78, ' ') + "║");
+  EXPECT_EQ(menu->trimmed(23), "");
 }
 
 // Keys in the tests menu: the item lit, or the screen a key leads to.
