@@ -1,13 +1,19 @@
 // The terminal backend: shows the screen through ncursesw and turns the keys
-// of any terminal (xterm, tmux, the Linux console) into Key events.
+// of any terminal (xterm, tmux, rxvt, the Linux console) into Key events.
+// It reads the terminal's bytes itself and decodes them with decodeKey()
+// (key_decoder.h); ncurses only draws. A screen offered while the program
+// works is sent by a thread of the backend's own once nothing was presented
+// for a moment.
 //
 // Setting up pushes the undo of each change (locale, signal handlers, tty
-// modes, cursor, colours) onto a stack; shutdown() and the destructor unwind
-// it in reverse, and an exit without shutdown unwinds it from an atexit hook.
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT become a Break key; the signal stays
-// readable through lastSignal() for the exit status (128 + signal). A second
-// signal three seconds or more after an unanswered first one restores the
-// terminal from the handler and ends the process (a program that is stuck).
+// modes, cursor, colours, the flusher thread) onto a stack; shutdown() and
+// the destructor unwind it in reverse, and an exit without shutdown unwinds
+// it from an atexit hook. SIGINT, SIGTERM, SIGHUP and SIGQUIT become a Break
+// key and interrupt a call that blocks (endRequested(), interrupt.h); the
+// signal stays readable through lastSignal() for the exit status (128 +
+// signal). A second signal three seconds or more after an unanswered first
+// one restores the terminal from the handler and ends the process (a program
+// that is stuck).
 #pragma once
 
 #include <array>
