@@ -50,21 +50,21 @@ struct CalculatorState {
 
 // The operations that take no further input, by their key.
 enum class UnaryOp {
-  Exponent,       // e
-  SquareRoot,     // r
-  DecimalLog,     // l
-  NaturalLog,     // n
-  Factorial,      // f
-  Sine,           // i
-  Cosine,         // o
-  Tangent,        // t
-  Cotangent,      // g
-  ChangeSign,     // Tab
-  Pi,             // p
-  Arcsine,        // a, i
-  Arccosine,      // a, o
-  Arctangent,     // a, t
-  Arccotangent,   // a, g
+  Exponent,      // e
+  SquareRoot,    // r
+  DecimalLog,    // l
+  NaturalLog,    // n
+  Factorial,     // f
+  Sine,          // i
+  Cosine,        // o
+  Tangent,       // t
+  Cotangent,     // g
+  ChangeSign,    // Tab
+  Pi,            // p
+  Arcsine,       // a, i
+  Arccosine,     // a, o
+  Arctangent,    // a, t
+  Arccotangent,  // a, g
 };
 
 enum class BinaryOp { Add, Subtract, Multiply, Divide, Power };
@@ -126,8 +126,8 @@ struct ClassRow {
   int count = 0;
 };
 struct ClassTable {
-  int K = 0;     // classes 0 to K
-  float h = 0;   // the class width
+  int K = 0;    // classes 0 to K
+  float h = 0;  // the class width
   std::vector<ClassRow> rows;
 };
 // K = ⌊1 + 3.22·log10 n⌋ and h = range / K; the values fall into class

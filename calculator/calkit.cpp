@@ -54,15 +54,35 @@ void Calkit::DrawDateAndTime() {
 }
 
 void Calkit::DrawCalculatorFrame() {
-  DrawShadowBox(con_, {.top = 3, .left = 7, .inner = 28, .height = 19, .box = Role::CalcFrame,
-                       .shadowWidth = 0, .bottomShadow = false, .blankInside = false});
-  DrawShadowBox(con_, {.top = 4, .left = 9, .inner = 24, .height = 3, .box = Role::CalcDisplay,
-                       .shadowWidth = 0, .bottomShadow = false, .doubleLines = false, .blankInside = false});
+  DrawShadowBox(con_, {.top = 3,
+                       .left = 7,
+                       .inner = 28,
+                       .height = 19,
+                       .box = Role::CalcFrame,
+                       .shadowWidth = 0,
+                       .bottomShadow = false,
+                       .blankInside = false});
+  DrawShadowBox(con_, {.top = 4,
+                       .left = 9,
+                       .inner = 24,
+                       .height = 3,
+                       .box = Role::CalcDisplay,
+                       .shadowWidth = 0,
+                       .bottomShadow = false,
+                       .doubleLines = false,
+                       .blankInside = false});
 }
 
 void Calkit::DrawHelpBox() {
-  DrawShadowBox(con_, {.top = 3, .left = 48, .inner = 23, .height = 7, .box = Role::CalcHelpBox,
-                       .shadowWidth = 0, .bottomShadow = false, .doubleLines = false, .blankInside = false});
+  DrawShadowBox(con_, {.top = 3,
+                       .left = 48,
+                       .inner = 23,
+                       .height = 7,
+                       .box = Role::CalcHelpBox,
+                       .shadowWidth = 0,
+                       .bottomShadow = false,
+                       .doubleLines = false,
+                       .blankInside = false});
 }
 
 void Calkit::DrawCalculatorFace() {
@@ -167,27 +187,64 @@ void Calkit::DispatchCalculatorKey() {
     const Key k = con_.readKey();
     if (!k.isChar()) continue;
     switch (k.ch) {
-      case '+': EnterSecondOperand(BinaryOp::Add);
-      case '-': EnterSecondOperand(BinaryOp::Subtract);
-      case '*': EnterSecondOperand(BinaryOp::Multiply);
-      case '/': EnterSecondOperand(BinaryOp::Divide);
-      case 'e': case 'E': RunUnary(UnaryOp::Exponent);
-      case 'r': case 'R': RunUnary(UnaryOp::SquareRoot);
-      case 'l': case 'L': RunUnary(UnaryOp::DecimalLog);
-      case 'n': case 'N': RunUnary(UnaryOp::NaturalLog);
-      case 'd': case 'D': RaiseToPower();
-      case 'f': case 'F': RunUnary(UnaryOp::Factorial);
-      case 'i': case 'I': RunUnary(UnaryOp::Sine);
-      case 'o': case 'O': RunUnary(UnaryOp::Cosine);
-      case 't': case 'T': RunUnary(UnaryOp::Tangent);
-      case 'g': case 'G': RunUnary(UnaryOp::Cotangent);
-      case '\t': RunUnary(UnaryOp::ChangeSign);
-      case 'p': case 'P': RunUnary(UnaryOp::Pi);
-      case 'a': case 'A': DispatchInverseKey();
-      case 's': case 'S': ShowStatisticsStart();
-      case 'c': case 'C': case kEsc: RedrawCalculator();
-      case 'x': case 'X': LeaveCalculator();
-      default: break;
+      case '+':
+        EnterSecondOperand(BinaryOp::Add);
+      case '-':
+        EnterSecondOperand(BinaryOp::Subtract);
+      case '*':
+        EnterSecondOperand(BinaryOp::Multiply);
+      case '/':
+        EnterSecondOperand(BinaryOp::Divide);
+      case 'e':
+      case 'E':
+        RunUnary(UnaryOp::Exponent);
+      case 'r':
+      case 'R':
+        RunUnary(UnaryOp::SquareRoot);
+      case 'l':
+      case 'L':
+        RunUnary(UnaryOp::DecimalLog);
+      case 'n':
+      case 'N':
+        RunUnary(UnaryOp::NaturalLog);
+      case 'd':
+      case 'D':
+        RaiseToPower();
+      case 'f':
+      case 'F':
+        RunUnary(UnaryOp::Factorial);
+      case 'i':
+      case 'I':
+        RunUnary(UnaryOp::Sine);
+      case 'o':
+      case 'O':
+        RunUnary(UnaryOp::Cosine);
+      case 't':
+      case 'T':
+        RunUnary(UnaryOp::Tangent);
+      case 'g':
+      case 'G':
+        RunUnary(UnaryOp::Cotangent);
+      case '\t':
+        RunUnary(UnaryOp::ChangeSign);
+      case 'p':
+      case 'P':
+        RunUnary(UnaryOp::Pi);
+      case 'a':
+      case 'A':
+        DispatchInverseKey();
+      case 's':
+      case 'S':
+        ShowStatisticsStart();
+      case 'c':
+      case 'C':
+      case kEsc:
+        RedrawCalculator();
+      case 'x':
+      case 'X':
+        LeaveCalculator();
+      default:
+        break;
     }
   }
 }
@@ -197,11 +254,20 @@ void Calkit::DispatchInverseKey() {
     const Key k = con_.readKey();
     if (!k.isChar()) continue;
     switch (k.ch) {
-      case 'i': case 'I': RunUnary(UnaryOp::Arcsine);
-      case 'o': case 'O': RunUnary(UnaryOp::Arccosine);
-      case 't': case 'T': RunUnary(UnaryOp::Arctangent);
-      case 'g': case 'G': RunUnary(UnaryOp::Arccotangent);
-      default: break;
+      case 'i':
+      case 'I':
+        RunUnary(UnaryOp::Arcsine);
+      case 'o':
+      case 'O':
+        RunUnary(UnaryOp::Arccosine);
+      case 't':
+      case 'T':
+        RunUnary(UnaryOp::Arctangent);
+      case 'g':
+      case 'G':
+        RunUnary(UnaryOp::Arccotangent);
+      default:
+        break;
     }
   }
 }
@@ -378,7 +444,9 @@ void Calkit::RepaintEntryLeft(int lastRow) {
     Put(con_, r, 1, Role::CalcDisplay, blanks(6));
     Put(con_, r, 7, Role::CalcFrame, "║"_cp);
     Put(con_, r, 8, Role::CalcDisplay,
-        r == 7 ? std::string(" │          "_cp) : r == 8 ? std::string(" └─────────"_cp) : blanks(8));
+        r == 7   ? std::string(" │          "_cp)
+        : r == 8 ? std::string(" └─────────"_cp)
+                 : blanks(8));
   }
 }
 
@@ -492,19 +560,40 @@ void Calkit::DispatchOneVariableKey() {
         printPicture(con_, "######.###", r.MAX);
         Put(con_, 7, 49, Role::CalcHint, " Нажмите дpугую букву "_cp);
         break;
-      case 'r': ClearDisplay(), ShowSelectedValue(r.VAR); break;
-      case 'd': ClearDisplay(), ShowSelectedValue(r.STD); break;
-      case 'v': ClearDisplay(), ShowSelectedValue(r.Cv); break;
-      case 'e': ClearDisplay(), ShowSelectedValue(r.m); break;
-      case 'x': ClearDisplay(), ShowSelectedValue(r.Ex); break;
-      case 'a': ClearDisplay(), ShowSelectedValue(r.As); break;
-      case 'u': ClearDisplay(), ShowSelectedValue(r.S2); break;
-      case 'g': OutputOneVariableResults();
-      case '?': ListDataForCorrection(1);
-      case '!': RenameDataFile();
-      case 'n': case kEsc: ShowStatisticsStart();
-      case 'c': RedrawCalculator();
-      default: break;
+      case 'r':
+        ClearDisplay(), ShowSelectedValue(r.VAR);
+        break;
+      case 'd':
+        ClearDisplay(), ShowSelectedValue(r.STD);
+        break;
+      case 'v':
+        ClearDisplay(), ShowSelectedValue(r.Cv);
+        break;
+      case 'e':
+        ClearDisplay(), ShowSelectedValue(r.m);
+        break;
+      case 'x':
+        ClearDisplay(), ShowSelectedValue(r.Ex);
+        break;
+      case 'a':
+        ClearDisplay(), ShowSelectedValue(r.As);
+        break;
+      case 'u':
+        ClearDisplay(), ShowSelectedValue(r.S2);
+        break;
+      case 'g':
+        OutputOneVariableResults();
+      case '?':
+        ListDataForCorrection(1);
+      case '!':
+        RenameDataFile();
+      case 'n':
+      case kEsc:
+        ShowStatisticsStart();
+      case 'c':
+        RedrawCalculator();
+      default:
+        break;
     }
   }
 }
@@ -574,9 +663,10 @@ bool Calkit::AskPrinterTitle(Role fieldRole, Role afterRole) {
 }
 
 void Calkit::PrintOneVariableReport() {
-  RunPrinterReport({Role::CalcBlinkRed, "Пpинтеp готов? <Enter>"_cp, false, Role::CalcFrame, Role::CalcBlinkWhite,
-                    " Подождите немного !   "_cp, [this](Printer& p) {
-                      WriteOneVariablePrinterReport(p, results_, m_.clock().date(), m_.clock().time(), title_);
+  RunPrinterReport({Role::CalcBlinkRed, "Пpинтеp готов? <Enter>"_cp, false, Role::CalcFrame,
+                    Role::CalcBlinkWhite, " Подождите немного !   "_cp, [this](Printer& p) {
+                      WriteOneVariablePrinterReport(p, results_, m_.clock().date(), m_.clock().time(),
+                                                    title_);
                     }});
 }
 
@@ -712,9 +802,10 @@ void Calkit::ShowRegressionReport() {
 }
 
 void Calkit::PrintRegressionReport() {
-  RunPrinterReport({Role::CalcBlinkBrown, " Пpинтеp готов? <Enter>"_cp, true, Role::CalcHeading, Role::CalcBlinkRed,
-                    " Пожалуйста подождите !"_cp, [this](Printer& p) {
-                      WriteRegressionPrinterReport(p, regression_, m_.clock().date(), m_.clock().time(), title_);
+  RunPrinterReport({Role::CalcBlinkBrown, " Пpинтеp готов? <Enter>"_cp, true, Role::CalcHeading,
+                    Role::CalcBlinkRed, " Пожалуйста подождите !"_cp, [this](Printer& p) {
+                      WriteRegressionPrinterReport(p, regression_, m_.clock().date(), m_.clock().time(),
+                                                   title_);
                     }});
 }
 
@@ -828,7 +919,8 @@ void Calkit::ListDataForCorrection(int page) {
   }
   Put(con_, 22, 20, Role::CalcCheckQuestion, " Испpавить ?(N/Y)"_cp);
   UseColour(con_, Role::CalcDisplay);
-  const bool correct = AskYesNo(con_, YesNoKeys{{CharKey('y'), CharKey('Y')}, {CharKey('n'), CharKey('N'), kEnterKey}, {}});
+  const bool correct =
+      AskYesNo(con_, YesNoKeys{{CharKey('y'), CharKey('Y')}, {CharKey('n'), CharKey('N'), kEnterKey}, {}});
   if (correct) CorrectDataValue();
   if (page == 5) ConfirmDataEdited(true);
   if (data_.count > 100 * page) con_.goTo([this, page] { ListDataForCorrection(page + 1); });

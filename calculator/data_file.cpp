@@ -1,12 +1,13 @@
 #include "data_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "common/matrix.h"
-#include "common/numfmt.h"
 #include "common/number_text.h"
+#include "common/numfmt.h"
 #include "common/report_file.h"
 #include "platform/failure.h"
 

@@ -27,7 +27,6 @@ void expectSeven(double actual, double expected, const std::string& what = {}) {
   EXPECT_NEAR(actual, expected, tolerance) << what;
 }
 
-
 OneVariableData dataOf(const std::vector<float>& values) {
   OneVariableData d;
   d.startEntry();
@@ -110,8 +109,8 @@ TEST(CalculatorOperations, UnguardedResultsAreFailures) {
 
 TEST(CalculatorOperations, LeadingValueOfTypedLines) {
   const std::pair<const char*, float> cases[] = {
-      {"", 0},        {"abc", 0},     {"12.3", 12.3f}, {"12.3abc", 12.3f}, {" -4", -4},
-      {".5", 0.5f},   {"5.", 5},      {"1E3x", 1000},  {"2e", 2},          {"-", 0},
+      {"", 0},        {"abc", 0},      {"12.3", 12.3f}, {"12.3abc", 12.3f}, {" -4", -4},
+      {".5", 0.5f},   {"5.", 5},       {"1E3x", 1000},  {"2e", 2},          {"-", 0},
       {"+.25", .25f}, {"1.5.2", 1.5f}, {"e", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(leadingValue(text), value) << text;
@@ -166,7 +165,11 @@ TEST(OneVariableStatistics, ThirtyValuesNearFiftyGiveTheTrueMoments) {
 TEST(OneVariableStatistics, FailuresOfSmallOrFlatSets) {
   expectFailure([] { computeOneVariableResults(dataOf({1, 2, 3})); }, ErrorKind::DivisionByZero);
   // Four equal values: a variance of exactly 0, which the asymmetry divides by.
-  expectFailure([] { computeOneVariableResults(dataOf({50.3f, 50.3f, 50.3f, 50.3f})); }, ErrorKind::DivisionByZero);
+  expectFailure(
+      [] {
+        computeOneVariableResults(dataOf({50.3f, 50.3f, 50.3f, 50.3f}));
+      },
+      ErrorKind::DivisionByZero);
   expectFailure([] { computeOneVariableResults(dataOf({-1, 1, -2, 2})); }, ErrorKind::DivisionByZero);
   expectFailure([] { computeOneVariableResults(OneVariableData{}); }, ErrorKind::DivisionByZero);
 }

@@ -13,7 +13,6 @@ namespace {
 
 using lum::testing::LineRecorder;
 
-
 std::string utf8(const std::string& cp866) { return cp866ToUtf8(cp866); }
 
 OneVariableData dataOf(const std::vector<float>& values) {
@@ -69,7 +68,7 @@ TEST(RegressionReportLines, PrinterZLinesAroundAHundredPairs) {
     return std::vector<std::string>(out.lines.end() - 4, out.lines.end());
   };
   EXPECT_EQ(tail(100), (std::vector<std::string>{"", " Z-паpаметp=  .5 ;  t_Стьюдента(Z)= 5 ", "",
-                                                  " Коэфф. детеpминации R¤=  0 "}));
+                                                 " Коэфф. детеpминации R¤=  0 "}));
   const auto past = tail(101);
   EXPECT_EQ(past[2], " Z-паpaметp=  .5 t_Стьюдент(Z)= 5 ");
   EXPECT_EQ(past[3], " Коэфф. детеpминации R¤=  0 ");

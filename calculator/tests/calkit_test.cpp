@@ -103,7 +103,8 @@ TEST(CalkitOperations, KeysInDisplayOut) {
        " 2.094393"},
       {"power", join({entered("2"), {ch('d')}, entered("0.5"), {Enter}}), " 1.414214"},
       {"power of a negative", join({entered("-2"), {ch('D')}, entered("2")}), kError},
-      {"power field refuses text", join({entered("2"), {ch('d')}, entered("abc"), entered("3"), {Enter}}), " 8"},
+      {"power field refuses text", join({entered("2"), {ch('d')}, entered("abc"), entered("3"), {Enter}}),
+       " 8"},
   };
   for (const auto& c : cases) {
     Session s;
@@ -267,9 +268,7 @@ TEST(CalkitStatistics, ThreeTypedValuesAreSavedThenFail) {
 
 TEST(CalkitStatistics, TypedLinesEndAndBeep) {
   // "E" is the value 0, a 13-character line beeps and counts, " end " ends.
-  auto r = travel(toStatistics()
-                      .k({ch('1'), ch('n')})
-                      .lines({"E", "1234567890123", "2", "3"}));
+  auto r = travel(toStatistics().k({ch('1'), ch('n')}).lines({"E", "1234567890123", "2", "3"}));
   EXPECT_EQ(r->text(8, 49, 26), " Sum X= 1.234568E+12 n= 4 ");
   EXPECT_EQ(r->backend().bells(), 1);
   auto ended = travel(toStatistics().k({ch('1'), ch('n')}).lines({"1", " end "}));
@@ -479,9 +478,11 @@ TEST(CalkitCorrection, SlotOutsideTheTableIsTheFailure) {
 TEST(CalkitCorrection, PagesFollowTheCount) {
   std::string file;
   for (int i = 1; i <= 451; ++i) file += std::to_string(i % 7 + 1) + "\r\n";
-  Road road = toStatistics().file("file.dat", file).k({ch('1'), ch('y'), ch('?'), ch('n'), ch('n'), Enter, ch('N')});
+  Road road =
+      toStatistics().file("file.dat", file).k({ch('1'), ch('y'), ch('?'), ch('n'), ch('n'), Enter, ch('N')});
   EXPECT_EQ(travel(road)->text(1, 1, 8), " 401 =  ");
-  EXPECT_EQ(travel(road.k({ch('n')}))->text(23, 2, 53), "Массив cлишком велик и не может быть отpедактиpован !");
+  EXPECT_EQ(travel(road.k({ch('n')}))->text(23, 2, 53),
+            "Массив cлишком велик и не может быть отpедактиpован !");
 }
 
 TEST(CalkitRename, EmptyOldNameRenamesTheDataFile) {
