@@ -332,6 +332,21 @@ TEST(TestReports, ReportsWithoutTraitsOrPairs) {
   }
 }
 
+// A report file that cannot be written ends the program with the standard
+// failure, never with the tone of a finished report.
+TEST(TestReports, FailedWriteIsTheFailureNotTheEndTone) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  for (char letter : {'c', 'p'}) {
+    Session s;
+    startTest(s, letter, 2);
+    s.keys({F4, ch('y')}).line("/dev/full");
+    const Outcome o = runTest(s);
+    EXPECT_EQ(o.kind, Outcome::Failed) << letter;
+    EXPECT_EQ(o.error, ErrorKind::DiskFull) << letter;
+    EXPECT_TRUE(s.speaker().tones.empty()) << letter;
+  }
+}
+
 TEST(TestReports, DataFilesHoldNumbersOnly) {
   for (std::string_view bad : {"30 nan\r\n20 20\r\n", "30 inf\r\n20 20\r\n", "30 3x\r\n20 20\r\n"}) {
     Session s;
