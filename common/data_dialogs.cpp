@@ -207,8 +207,14 @@ void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& for
   std::size_t shown = 0;
   for (;;) {
     const std::string name = AskText(con, {.row = form.nameRow, .fieldCol = 20, .width = 40});
-    UseColour(con, Role::Dialog);
     const std::optional<ErrorKind> refused = file.tryOpen(name, form.mode);
+    // A refused name goes from the screen, also where it ran on over the
+    // next row, so that the message under the field stands alone.
+    if (refused) {
+      UseColour(con, Role::Field);
+      con.eraseLastEdit();
+    }
+    UseColour(con, Role::Dialog);
     if (shown > 0) con.write(form.nameRow + 1, 20, std::string(shown, ' '));
     shown = 0;
     if (!refused) return;

@@ -213,6 +213,14 @@ TEST(DataDialog, ReportFileDialogAsksAgainForANameThatCannotBeCreated) {
   });
   EXPECT_EQ(t.text(17, 20, 14), "Path not found");
   EXPECT_EQ(t.text(16, 20, 3), "   ");  // the field is blank again
+  // A refused name that ran on over the next row leaves nothing there.
+  Session l;
+  l.line("nodir/" + std::string(70, 'x'));
+  l.run([&](Machine& m) {
+    ReportFile file;
+    AskReportFileName(m.console(), file, FullOutputFileForm({}));
+  });
+  EXPECT_EQ(l.trimmed(17), std::string(19, ' ') + "Path not found");
 
   for (Key no : {ch('n'), ch('N'), Esc}) {
     Session u;
