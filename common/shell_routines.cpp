@@ -7,6 +7,17 @@
 
 namespace lum {
 
+std::vector<HelpLine> HelpLines(int firstRow, std::initializer_list<std::string_view> texts, int skipRow,
+                                Role role, int col) {
+  std::vector<HelpLine> lines;
+  int row = firstRow;
+  for (std::string_view t : texts) {
+    if (row == skipRow) ++row;
+    lines.push_back(HelpLine{row++, col, {TextPiece{role, t}}});
+  }
+  return lines;
+}
+
 void WriteHelpLines(Console& con, const std::vector<HelpLine>& lines) {
   for (const auto& line : lines) {
     con.locate(line.row, line.col);
