@@ -536,6 +536,26 @@ void Calkit::ShowSelectedValue(float value) {
   con_.write(7, 10, blanks(24));
 }
 
+void Calkit::ShowMeanWithError() {
+  ClearDisplay();
+  con_.locate(6, 10);
+  printPicture(con_, "######.###", results_.M);
+  con_.print("  " + kPlusMinus);
+  printPicture(con_, "######.###", results_.m);
+  Put(con_, 7, 49, Role::CalcHint, " Нажмите дpугую букву "_cp);
+}
+
+void Calkit::ShowLimits() {
+  ClearDisplay();
+  con_.write(6, 10, blanks(24));
+  con_.write(7, 10, blanks(24));
+  con_.locate(6, 10);
+  printPicture(con_, "######.###", results_.MIN);
+  con_.print("  - ");
+  printPicture(con_, "######.###", results_.MAX);
+  Put(con_, 7, 49, Role::CalcHint, " Нажмите дpугую букву "_cp);
+}
+
 void Calkit::DispatchOneVariableKey() {
   for (;;) {
     const Key k = con_.readKey();
@@ -543,22 +563,10 @@ void Calkit::DispatchOneVariableKey() {
     const OneVariableResults& r = results_;
     switch (k.ch) {
       case 'm':
-        ClearDisplay();
-        con_.locate(6, 10);
-        printPicture(con_, "######.###", r.M);
-        con_.print("  " + kPlusMinus);
-        printPicture(con_, "######.###", r.m);
-        Put(con_, 7, 49, Role::CalcHint, " Нажмите дpугую букву "_cp);
+        ShowMeanWithError();
         break;
       case 'l':
-        ClearDisplay();
-        con_.write(6, 10, blanks(24));
-        con_.write(7, 10, blanks(24));
-        con_.locate(6, 10);
-        printPicture(con_, "######.###", r.MIN);
-        con_.print("  - ");
-        printPicture(con_, "######.###", r.MAX);
-        Put(con_, 7, 49, Role::CalcHint, " Нажмите дpугую букву "_cp);
+        ShowLimits();
         break;
       case 'r':
         ClearDisplay(), ShowSelectedValue(r.VAR);

@@ -68,6 +68,8 @@ class Calkit {
   void DrawOneVariableHelp();
   [[noreturn]] void DispatchOneVariableKey();
   void ClearDisplay();
+  void ShowMeanWithError();
+  void ShowLimits();
   void ShowSelectedValue(float value);
   [[noreturn]] void OutputOneVariableResults();
   [[noreturn]] void ShowOneVariableReport();

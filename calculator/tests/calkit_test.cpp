@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -273,6 +274,21 @@ TEST(CalkitStatistics, TypedLinesEndAndBeep) {
   EXPECT_EQ(r->backend().bells(), 1);
   auto ended = travel(toStatistics().k({ch('1'), ch('n')}).lines({"1", " end "}));
   EXPECT_EQ(ended->text(4, 49, 23), " Записать в файл? (N/Y)");
+}
+
+TEST(CalkitStatistics, FiveHundredTypedValuesEndTheEntryAndReadBackWhole) {
+  std::vector<std::string> values;
+  for (int i = 1; i <= 500; ++i) values.push_back(std::to_string(i % 9 + 1));
+  Road road = toStatistics().k({ch('1'), ch('n')}).lines(values);
+  EXPECT_EQ(travel(road)->text(4, 49, 23), " Записать в файл? (N/Y)");
+  auto saved = travel(road.k({ch('Y')}));
+  const std::string file = readFileBytes(saved->dir() / "file.dat");
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 501);
+  // Read back: 500 values, and the result screen.
+  auto back = travel(toStatistics().file("file.dat", file).k({ch('1'), ch('y'), ch('u')}));
+  double squares = 0;
+  for (int i = 1; i <= 500; ++i) squares += (i % 9 + 1) * (i % 9 + 1);
+  EXPECT_EQ(back->text(6, 10, 13), "  " + std::to_string(static_cast<int>(squares)) + ".00000");
 }
 
 Road oneToFive() {
