@@ -393,28 +393,43 @@ void TerminalBackend::present(const Screen& screen) {
 }
 
 void TerminalBackend::offer(const Screen& screen) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  pending_ = screen;
-  offered_ = true;
+  bool wake = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_ = screen;
+    if (!offered_) {
+      offered_ = true;
+      offeredSince_ = monotonicMilliseconds();
+      wake = true;
+    }
+  }
+  // Only the first change after a screen went out wakes the flusher.
+  if (wake) flusherWake_.notify_one();
 }
 
-// Sends what an offered screen changed once the program has been busy for a
-// while without presenting: a line written before long work (a wait line, a
-// blocked printer) reaches the terminal without the program asking.
+// Sends an offered screen once the program has gone on working for a while
+// after its first change without presenting: a line written before long
+// work (a wait line, a blocked printer) reaches the terminal without the
+// program asking, and a screen drawn quickly never shows half drawn. The
+// thread sleeps while nothing is offered.
 void TerminalBackend::flushOffered() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stopFlusher_) {
-    flusherWake_.wait_for(lock, std::chrono::milliseconds(kFlushAfterMs));
-    if (stopFlusher_) break;
-    if (offered_ && monotonicMilliseconds() - lastShown_ >= kFlushAfterMs) {
-      offered_ = false;
-      show(pending_);
+    if (!offered_) {
+      flusherWake_.wait(lock, [this] { return stopFlusher_ || offered_; });
+      continue;
     }
+    const long wait = offeredSince_ + kFlushAfterMs - monotonicMilliseconds();
+    if (wait > 0) {
+      flusherWake_.wait_for(lock, std::chrono::milliseconds(wait));
+      continue;
+    }
+    offered_ = false;
+    show(pending_);
   }
 }
 
 void TerminalBackend::show(const Screen& screen) {
-  lastShown_ = monotonicMilliseconds();
   for (int r = 1; r <= kRows && !repaintAll_; ++r) {
     if (dirty_[r - 1]) continue;
     for (int c = 1; c <= kColumns; ++c) {

@@ -44,7 +44,7 @@ class TerminalBackend : public Backend {
 
   void present(const Screen& screen) override;
   // Kept, and sent by a thread of the backend's own when the program has
-  // not presented for kFlushAfterMs.
+  // not presented for kFlushAfterMs after its first change.
   void offer(const Screen& screen) override;
   // After a signal: pollKey gives Break once, waitKey every time.
   bool pollKey(Key& out) override;
@@ -94,9 +94,9 @@ class TerminalBackend : public Backend {
   std::condition_variable flusherWake_;
   std::thread flusher_;
   bool stopFlusher_ = false;
-  Screen pending_;        // the screen last offered
-  bool offered_ = false;  // ... and not yet shown
-  long lastShown_ = 0;    // when a screen last went to the terminal (ms)
+  Screen pending_;         // the screen last offered
+  bool offered_ = false;   // ... and not yet shown
+  long offeredSince_ = 0;  // the first offer since a screen went out (ms)
   Curses* curses_ = nullptr;
   Screen last_;                        // the screen as last presented
   std::array<bool, kRows> dirty_{};    // rows of last_ not yet drawn
