@@ -17,18 +17,11 @@ Outcome runAnova(Session& s) {
   return s.run([](Machine& m) { Anova(m).StartProgram(); }, "ANOVA");
 }
 
-// A matrix file as the main menu program writes it.
-std::string values(const std::vector<std::int16_t>& v) {
-  std::string out;
-  for (std::int16_t x : v) out += matrixFileLine(x);
-  return out;
-}
-
 // Two samples of three traits: trait 1 the worked example (K 10 and 15 of
 // 20), trait 2 a phene absent from both samples, trait 3 an ordinary one.
 void writeThreeTraits(const Session& s) {
-  writeFileBytes(s.dir() / "k.txt", values({10, 0, 4, 15, 0, 10}));
-  writeFileBytes(s.dir() / "n.txt", values({20, 20, 10, 20, 20, 20}));
+  writeFileBytes(s.dir() / "k.txt", matrixFileText({10, 0, 4, 15, 0, 10}));
+  writeFileBytes(s.dir() / "n.txt", matrixFileText({20, 20, 10, 20, 20, 20}));
 }
 
 // Menu item 1, the title, the data dialog with k.txt and n.txt.
@@ -355,8 +348,8 @@ TEST(Anova, ReportFileNameThatCannotBeCreatedIsAskedAgain) {
 // report file keeps the traits written before it, closed.
 TEST(Anova, ZeroNumberExaminedIsTheFailureNamingTheCell) {
   Session s;
-  writeFileBytes(s.dir() / "k.txt", values({10, 1, 15, 1}));
-  writeFileBytes(s.dir() / "n.txt", values({20, 2, 20, 0}));
+  writeFileBytes(s.dir() / "k.txt", matrixFileText({10, 1, 15, 1}));
+  writeFileBytes(s.dir() / "n.txt", matrixFileText({20, 2, 20, 0}));
   typeQualitativeDialog(s, 2, 2);
   s.keys({ch('n'), F4, ch('y')}).line("report.txt");
   const Outcome o = runAnova(s);

@@ -18,23 +18,12 @@ namespace {
 
 using namespace lum::testing;
 
-// One value per line, as the main menu program writes them.
-std::string values(const std::vector<double>& v) {
-  std::string out;
-  for (double x : v) {
-    std::ostringstream s;
-    s << x;
-    out += s.str() + "\r\n";
-  }
-  return out;
-}
-
 // The numerator, denominator and association files k.txt, n.txt, f.txt.
 void writeData(const Session& s, const std::vector<double>& k, const std::vector<double>& n,
                const std::vector<double>& f) {
-  writeFileBytes(s.dir() / "k.txt", values(k));
-  writeFileBytes(s.dir() / "n.txt", values(n));
-  writeFileBytes(s.dir() / "f.txt", values(f));
+  writeFileBytes(s.dir() / "k.txt", matrixFileText(k));
+  writeFileBytes(s.dir() / "n.txt", matrixFileText(n));
+  writeFileBytes(s.dir() / "f.txt", matrixFileText(f));
 }
 
 // Two samples of three traits: K 10 0 40 / 20 5 38, N = 40 everywhere,

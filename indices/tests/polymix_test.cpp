@@ -15,19 +15,9 @@ using namespace lum::testing;
 
 Outcome runPolymix(Session& s) { return s.run(RunPolymix, "POLYMIX"); }
 
-std::string values(const std::vector<double>& v) {
-  std::string out;
-  for (double x : v) {
-    std::ostringstream s;
-    s << x;
-    out += s.str() + "\r\n";
-  }
-  return out;
-}
-
 void writeData(const Session& s, const std::vector<double>& a, const std::vector<double>& b) {
-  writeFileBytes(s.dir() / "k.txt", values(a));
-  writeFileBytes(s.dir() / "n.txt", values(b));
+  writeFileBytes(s.dir() / "k.txt", matrixFileText(a));
+  writeFileBytes(s.dir() / "n.txt", matrixFileText(b));
 }
 
 // Three samples of two traits: A 8 0 / 5 10 / 20 40, B 40 40 / 10 50 / 40 40.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <sstream>
 #include <stdexcept>
 
 #include "common/colours.h"
@@ -79,6 +80,16 @@ void expectFailure(const std::function<void()>& action, ErrorKind kind, std::opt
       EXPECT_EQ(f.detail(), *detail);
     }
   }
+}
+
+std::string matrixFileText(const std::vector<double>& values) {
+  std::string out;
+  for (double v : values) {
+    std::ostringstream s;
+    s << v;
+    out += s.str() + "\r\n";
+  }
+  return out;
 }
 
 ScratchDir::ScratchDir(const std::filesystem::path& base) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,10 @@ class LineRecorder : public LineSink {
  private:
   std::string current_;
 };
+
+// A data file's text: one value per line with CR LF, as the main menu
+// program writes them (10, -1, 0.5).
+std::string matrixFileText(const std::vector<double>& values);
 
 // A directory of its own under the system's temporary directory, removed
 // with everything in it when the object goes.
