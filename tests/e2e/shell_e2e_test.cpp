@@ -152,9 +152,11 @@ TEST(ShellE2E, CtrlCEndsAProgramBlockedOpeningAFifo) {
   ASSERT_EQ(mkfifo((work / "fifo.dat").c_str(), 0600), 0);
   TmuxPane pane(work, quote((packageDir() / "lummenu.ovx").string()));
   checkDataFile(pane, "fifo.dat");
-  pane.keys({"F5"});  // opening the FIFO waits for a writer that never comes
+  // Opening the FIFO waits for a writer that never comes; without the
+  // signal interrupting it, nothing but a second signal would end it.
+  pane.keys({"F5"});
   pane.keys({"C-c"});
-  EXPECT_TRUE(pane.waitFor("EXIT=130", std::chrono::seconds(2))) << pane.screen();
+  EXPECT_TRUE(pane.waitFor("EXIT=130")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
 }
 
@@ -175,7 +177,7 @@ TEST(ShellE2E, SigtermEndsAReportWaitingForAPrinterCommand) {
     // The wait line shows while the program is blocked, without asking.
     ASSERT_TRUE(pane.waitFor("Подождите немного")) << pane.screen();
     pane.signalProgram(SIGTERM);
-    EXPECT_TRUE(pane.waitFor("EXIT=143", std::chrono::seconds(3))) << samples << pane.screen();
+    EXPECT_TRUE(pane.waitFor("EXIT=143")) << samples << pane.screen();
     EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
   }
 }
