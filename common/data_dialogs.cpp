@@ -125,6 +125,17 @@ FrequencyTableForm FullFrequencyTable() {
   return f;
 }
 
+FrequencyTableForm PercentFrequencyTable() {
+  FrequencyTableForm f = FullFrequencyTable();
+  f.head = "         Пpизнак"_cp;
+  f.headAfterZone = "  P(%)";
+  f.lineLead = "      ";
+  f.picture = "###.##";
+  f.anscombe = false;
+  f.closingRule = "----------------------------";
+  return f;
+}
+
 void PrintFrequencyTableBody(LineSink& out, const FrequencyTableForm& form, const SampleTraitMatrix& counts,
                              const SampleTraitMatrix& sides) {
   for (int s = 1; s <= counts.samples(); ++s) {

@@ -89,6 +89,8 @@ struct FrequencyTableForm {
 };
 // mmdiv's table: P and Anscombe's A.
 FrequencyTableForm FullFrequencyTable();
+// The earlier distance builds' table: P only, in "###.##".
+FrequencyTableForm PercentFrequencyTable();
 
 // Per sample the rule, the sample line, the head and one line per trait (r,
 // the next zone, P = K/N*100 and A), then the closing rule; what comes before

@@ -7,7 +7,7 @@
 
 namespace lum {
 
-std::vector<HelpLine> HelpLines(int firstRow, std::initializer_list<std::string_view> texts, int skipRow,
+std::vector<HelpLine> HelpLines(int firstRow, const std::vector<std::string_view>& texts, int skipRow,
                                 Role role, int col) {
   std::vector<HelpLine> lines;
   int row = firstRow;

@@ -25,7 +25,7 @@ struct HelpLine {
 };
 // Help text, one line per row from (firstRow, col) down in `role`; the row
 // `skipRow` (0: none) stays empty.
-std::vector<HelpLine> HelpLines(int firstRow, std::initializer_list<std::string_view> texts, int skipRow = 0,
+std::vector<HelpLine> HelpLines(int firstRow, const std::vector<std::string_view>& texts, int skipRow = 0,
                                 Role role = Role::Panel, int col = 4);
 // Writes text lines at their positions and colours.
 void WriteHelpLines(Console& con, const std::vector<HelpLine>& lines);

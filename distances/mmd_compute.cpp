@@ -93,6 +93,30 @@ TransformedData transformHartman(SampleTraitMatrix counts, SampleTraitMatrix sid
   return data;
 }
 
+TransformedData transformBerrySmith(SampleTraitMatrix counts, SampleTraitMatrix sides) {
+  requireShape(counts, sides);
+  const int samples = sides.samples();
+  const int traits = sides.traits();
+  TransformedData data{MmdMethod::BerrySmith, std::move(counts), std::move(sides), SampleTraitMatrix(),
+                       SampleTraitMatrix(samples, traits)};
+  for (int s = 1; s <= samples; ++s) {
+    for (int t = 1; t <= traits; ++t) {
+      const auto where = [=] { return cellName(s, t); };
+      const double k = data.counts(s, t);
+      const double n = data.sides(s, t);
+      float p;
+      if (k == 0)
+        p = stored(divide(1, n * 4, where), where);
+      else if (k == n)
+        p = stored(1 - divide(1, n * 4, where), where);
+      else
+        p = stored(divide(k, n, where), where);
+      data.theta(s, t) = stored(arcsine(1 - 2.0 * p, where), where);
+    }
+  }
+  return data;
+}
+
 namespace detail {
 
 void failSize(float code, int sample, int trait) {

@@ -31,8 +31,9 @@
 namespace lum::mmd {
 
 enum class MmdMethod {
-  Sjovold,  // Anscombe's frequency with the arcsine (method flag 0)
-  Hartman,  // two-term arcsine with Bartlett's correction (method flag 1)
+  Sjovold,     // Anscombe's frequency with the arcsine (method flag 0)
+  Hartman,     // two-term arcsine with Bartlett's correction (method flag 1)
+  BerrySmith,  // the arcsine of the plain frequency (build 2.2's flag 0)
 };
 
 // The tables a report works from once the frequencies are transformed: the
@@ -62,6 +63,11 @@ TransformedData transformSjovold(SampleTraitMatrix counts, SampleTraitMatrix sid
 // Hartman: K = 0 becomes 0.25 and K = N becomes N - 0.25 (exact comparison),
 // then θ = 0.5·arcsin(1 - 2K/(N + 1)) + 0.5·arcsin(1 - 2(K + 1)/(N + 1)).
 TransformedData transformHartman(SampleTraitMatrix counts, SampleTraitMatrix sides);
+
+// Berry and Smith: p = K/N, with Bartlett's correction of the extremes on p
+// only (p = 1/(4N) for K = 0, 1 - 1/(4N) for K = N; K and N are kept), and
+// θ = arcsin(1 - 2p). The pairs' variance is then V = 1/N(i) + 1/N(j).
+TransformedData transformBerrySmith(SampleTraitMatrix counts, SampleTraitMatrix sides);
 
 // The tables a transformation keeps: K, N, θ and, after Sjøvold, the sizes.
 constexpr int keptTables(MmdMethod method) { return method == MmdMethod::Sjovold ? 4 : 3; }
@@ -162,6 +168,9 @@ namespace detail {
   if (data.method == MmdMethod::Hartman) {
     const double ni = data.sides(first, trait), nj = data.sides(second, trait);
     out.variance = stored(divide(1, ni + 0.5, where) + divide(1, nj + 0.5, where), where);
+  } else if (data.method == MmdMethod::BerrySmith) {
+    const double ni = data.sides(first, trait), nj = data.sides(second, trait);
+    out.variance = stored(divide(1, ni, where) + divide(1, nj, where), where);
   } else {
     const float a = detail::usableSize(data.sizes, first, trait);
     const float b = detail::usableSize(data.sizes, second, trait);

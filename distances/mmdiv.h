@@ -4,6 +4,10 @@
 // Hartman, reported on the screen, on the printer or in a file; and the box
 // that starts the genetic distances program (gendist).
 //
+// The same program runs the earlier builds 2.2 and 2.1 (mmdiv_builds.h):
+// two data files, Berry and Smith's transformation, shorter reports, and a
+// genetic block with a short Nei and Rogers calculation of its own.
+//
 // The methods are the program's screens. A screen continues at the next
 // one by a call or a jump and never returns; every way back to the
 // program menu resets all the data.
@@ -12,13 +16,14 @@
 #include "common/data_dialogs.h"
 #include "common/program_screens.h"
 #include "mmd_compute.h"
+#include "mmdiv_builds.h"
 #include "platform/machine.h"
 
 namespace lum {
 
 class Mmdiv {
  public:
-  explicit Mmdiv(Machine& m);
+  explicit Mmdiv(Machine& m, const MmdivBuild& build = Build30());
 
   // The program menu and its help page.
   [[noreturn]] void ShowBlockMenu();
@@ -34,6 +39,7 @@ class Mmdiv {
   [[noreturn]] void AskComputeDistances();
   [[noreturn]] void ChooseMmdMethod();
   [[noreturn]] void TransformSjovold();
+  [[noreturn]] void TransformBerrySmith();
   [[noreturn]] void TransformHartman();
   [[noreturn]] void ChooseOutputTarget();
 
@@ -48,17 +54,42 @@ class Mmdiv {
   [[noreturn]] void ShowGeneticHelpText();
   [[noreturn]] void ChooseGeneticVariant();
 
+  // The short Nei and Rogers block of the earlier builds.
+  [[noreturn]] void AskShortGeneticData();
+  [[noreturn]] void PrintNeiFrequencyTable();
+  [[noreturn]] void ReadNeiFrequencyFiles();
+  [[noreturn]] void ComputeNeiFrequencies();
+  [[noreturn]] void ChooseNeiOutputTarget();
+  [[noreturn]] void PrintNeiReport();
+  [[noreturn]] void ShowNeiScreenReport();
+  [[noreturn]] void WriteNeiReport(ReportFile& file);
+
   [[noreturn]] void ExitToDos();
 
   // The report bodies, one per kind of sink (public for the tests).
   void WritePairBlocks(LineSink& out, OutputTarget paper);
   void WriteFrequencyTable(LineSink& out);
+  // The short block's pairs to the printer or a file.
+  void WriteNeiPairs(LineSink& out, OutputTarget paper);
 
   const mmd::TransformedData& data() const { return data_; }
 
  private:
   BlockMenuForm menuForm();
   void resetData();
+  // Colour 7,0 where build 3.0 sets it before the main menu starts.
+  void dosColour();
+  // Every pair of the short block computed once before a printer or file
+  // report starts: an undefined pair ends the program before a line is
+  // written or a file replaced.
+  void checkNeiPairs();
+  // The short block's table question on `row`, and the reading.
+  [[noreturn]] void askNeiTable(int row);
+  // Build 2.1's counts, "S,T" on one line at (3,54), and the two file
+  // names on rows 5 and 7.
+  void AskCountsOnOneLine(FrequencyFiles& files, std::string_view prompt);
+  // Build 2.1's output bars: F5, F6 and F7, with F1 for the menu's help.
+  [[noreturn]] void ChooseOutputWithoutFiles(int labelCol, std::string_view label, Target screen, Target printer);
   // The three data files into the tables.
   void readData();
   void waitLine();
@@ -76,14 +107,27 @@ class Mmdiv {
 
   Machine& m_;
   Console& con_;
+  const MmdivBuild& build_;
   FrequencyFiles files_;
   FrequencyTables tables_;
   SampleTraitMatrix association_;
   mmd::TransformedData data_;
+  // The short block: its own file names (its counts are S and T), P = K/N,
+  // and whether F4 was pressed on its output bar (the report-file dialog
+  // then writes its report, not the MMD one).
+  FrequencyFiles neiFiles_;
+  SampleTraitMatrix neiP_;
+  bool neiFileReport_ = false;
 };
+
+// The printer head of the earlier builds: "  Дата: ", the date, "   Файлы: ",
+// the numerator name, "  ", the denominator name, "    Вpемя: ", the time.
+void PrintEarlierPrinterHead(LineSink& out, const Clock& clock, const FrequencyFiles& files);
 
 // The program's entry: runs it from its menu until it ends or starts
 // another program.
 void RunMmdiv(Machine& m);
+// The same for an earlier build.
+void RunMmdivBuild(Machine& m, const MmdivBuild& build);
 
 }  // namespace lum

@@ -22,6 +22,17 @@ const Picture kFrequencyPicture{"   ###.##  "};
 
 }  // namespace
 
+void PrintEarlierPrinterHead(LineSink& out, const Clock& clock, const FrequencyFiles& files) {
+  out.put("  Дата: "_cp);
+  out.put(clock.date());
+  out.put("   Файлы: "_cp);
+  out.put(files.numerator);
+  out.put("  ");
+  out.put(files.denominator);
+  out.put("    Вpемя: "_cp);
+  out.put(clock.time());
+}
+
 std::string_view Mmdiv::methodLine() const {
   return data_.method == mmd::MmdMethod::Hartman ? " Расчет по Хаpтману"_cp : " Расчет по Съевальду"_cp;
 }
@@ -30,7 +41,8 @@ std::string_view Mmdiv::methodLine() const {
 
 void Mmdiv::PrintPairHeader(LineSink& out, OutputTarget paper, int first, int second) {
   if (paper == OutputTarget::Printer) {
-    line(out, "      ________________________________________________");
+    line(out, build_.fullReports ? "      ________________________________________________"
+                                 : "      ════════════════════════════════════════════════"_cp);
     out.put("      Выбоpка"_cp);
     printPlainInteger(out, first);
     out.put("- Выбоpка"_cp);
@@ -62,7 +74,8 @@ void Mmdiv::PrintTraitDistance(LineSink& out, const mmd::TraitDistance& trait) {
 }
 
 void Mmdiv::PrintPairSummary(LineSink& out, OutputTarget paper, const mmd::PairSummary& summary) {
-  const bool printer = paper == OutputTarget::Printer;
+  // Build 3.0's printer spells the MSD line with Latin A's.
+  const bool printer = paper == OutputTarget::Printer && build_.fullReports;
   out.endLine();
   out.put("       СРЕДНЯЯ МЕРA ДИВЕРГЕНЦИИ  MMD = "_cp);
   printPlain(out, summary.mmd);
@@ -71,6 +84,7 @@ void Mmdiv::PrintPairSummary(LineSink& out, OutputTarget paper, const mmd::PairS
                   : "       СРЕДНЕЕ СТАНДАРТНОЕ ОТКЛОНЕНИЕ  MSD = "_cp);
   printPlain(out, summary.msd);
   out.endLine();
+  if (!build_.fullReports) return;
   out.put(printer ? "       ХИ-КВAДРAТ = "_cp : "       ХИ-КВАДРАТ = "_cp);
   printPlain(out, summary.chiSquareTotal);
   out.put(" D.F. = ");
@@ -129,34 +143,53 @@ void Mmdiv::LoopPrinterSamples() {
   PrintJob job(m_.printer());
   Printer& printer = job.printer();
   printer.endLine();
-  printer.put(" Дата: "_cp);
-  printer.put(m_.clock().date());
-  printer.put(" Файлы: "_cp);
-  printer.put(files_.numerator);
-  printer.put(" ");
-  printer.put(files_.denominator);
-  printer.put(" ");
-  printer.put(files_.association);
-  printer.put(" Вpемя: "_cp);
-  printer.put(m_.clock().time());
+  if (build_.fullReports) {
+    printer.put(" Дата: "_cp);
+    printer.put(m_.clock().date());
+    printer.put(" Файлы: "_cp);
+    printer.put(files_.numerator);
+    printer.put(" ");
+    printer.put(files_.denominator);
+    printer.put(" ");
+    printer.put(files_.association);
+    printer.put(" Вpемя: "_cp);
+    printer.put(m_.clock().time());
+  } else {
+    PrintEarlierPrinterHead(printer, m_.clock(), files_);
+  }
   printer.endLine();
   printer.endLine();
   line(printer, "          ФЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ПОПУЛЯЦИЯМИ"_cp);
-  line(printer, methodLine());
+  if (build_.fullReports) line(printer, methodLine());
   WritePairBlocks(printer, OutputTarget::Printer);
-  line(printer, "      ________________________________________________");
+  line(printer, build_.fullReports ? "      ________________________________________________"
+                                   : "═════════════════════════════════════════════════"_cp);
   job.finish();
-  UseColour(con_, Role::Dos);
+  dosColour();
   ReturnToMainMenu(m_);
 }
 
 void Mmdiv::AskOutputFile() {
   ReportFile file;
-  lum::AskOutputFile(m_, file, FullOutputFileForm([this] { ResetBlockMenu(); }));
+  // A no: build 3.0 goes back to its menu, the earlier builds show the
+  // screen report of the calculation whose bar it came from.
+  Target no = [this] { ResetBlockMenu(); };
+  if (!build_.fullReports) no = [this] {
+    if (neiFileReport_) ShowNeiScreenReport();
+    ShowScreenReport();
+  };
+  // The short block checks its pairs before the file is opened, so that an
+  // undefined pair leaves no file replaced.
+  if (neiFileReport_) checkNeiPairs();
+  lum::AskOutputFile(m_, file, FullOutputFileForm(no));
+  if (neiFileReport_) WriteNeiReport(file);
   line(file, "            ФЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ПОПУЛЯЦИЯМИ"_cp);
-  line(file, methodLine());
+  if (build_.fullReports) line(file, methodLine());
   WritePairBlocks(file, OutputTarget::File);
-  WriteFrequencyTable(file);
+  if (build_.fullReports)
+    WriteFrequencyTable(file);
+  else
+    line(file, "      ════════════════════════════════════════════════"_cp);
   file.close();
   UseColour(con_, Role::Dos);
   ReturnToMainMenu(m_);
@@ -167,7 +200,7 @@ void Mmdiv::AskOutputFile() {
 void Mmdiv::ShowReportHead() {
   con_.cls();
   con_.println("                   ФЕНЕТИЧЕСКИЕ ДИСТАНЦИИ МЕЖДУ ПОПУЛЯЦИЯМИ"_cp);
-  con_.println(methodLine());
+  if (build_.fullReports) con_.println(methodLine());
 }
 
 void Mmdiv::ShowPairHeader(int first, int second) {
@@ -201,6 +234,7 @@ void Mmdiv::ShowPairSummary(const mmd::PairSummary& summary) {
   con_.print("       СРЕДНЕЕ СТАНДАРТНОЕ ОТКЛОНЕНИЕ  MSD = "_cp);
   printPlain(con_, summary.msd);
   con_.newline();
+  if (!build_.fullReports) return;
   con_.print("       ХИ-КВАДРАТ  = "_cp);
   printPlain(con_, summary.chiSquareTotal);
   con_.print(" D.F. = ");
@@ -209,7 +243,8 @@ void Mmdiv::ShowPairSummary(const mmd::PairSummary& summary) {
 }
 
 void Mmdiv::ShowScreenReport() {
-  UseColour(con_, Role::Dialog);
+  // The earlier builds keep the colours they find.
+  if (build_.fullReports) UseColour(con_, Role::Dialog);
   ShowReportHead();
   for (const auto& [first, second] : mmd::pairOrder(data_.samples())) {
     const int i = first, j = second;

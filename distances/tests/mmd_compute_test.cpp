@@ -280,3 +280,32 @@ TEST(MmdFailureNoTrait, PairSummaryDividesByZero) {
 
 }  // namespace
 }  // namespace lum::mmd
+
+namespace lum::mmd {
+namespace {
+
+// Berry and Smith, N = 40, K = 10 and 20: p = .25, θ = arcsin(.5) = .5235988
+// and θ = 0; D² = .2741557, V = 1/40 + 1/40 = .05, d = .2241557,
+// χ² = 5.483114; MMD = d, MSD = sqrt(2·.05²) = .07071068. Bartlett's
+// correction on p only: K = 0, N = 25 takes p = .01 (θ = arcsin(.98) =
+// 1.370461) and K = N = 25 p = .99 (θ = -1.370461), K and N unchanged.
+TEST(MmdBerrySmith, PairAndExtremes) {
+  const TransformedData data = transformBerrySmith(table({{10, 0, 25}, {20, 25, 25}}), table({{40, 25, 25}, {40, 25, 25}}));
+  expectClose(data.theta(1, 1), .5235988);
+  EXPECT_EQ(data.theta(2, 1), 0.0f);
+  expectClose(data.theta(1, 2), 1.370461);
+  expectClose(data.theta(2, 2), -1.370461);
+  EXPECT_EQ(data.counts(1, 2), 0.0f);
+  EXPECT_EQ(data.counts(2, 2), 25.0f);
+  const TraitDistance t = computeTraitDistance(data, 1, 2, 1);
+  expectClose(t.squaredDifference, .2741557);
+  expectClose(t.variance, .05);
+  expectClose(t.distance, .2241557);
+  expectClose(t.chiSquare, 5.483114);
+  PairSums sums(1, 2);
+  sums.add(t);
+  expectClose(sums.summary().msd, .07071068);
+}
+
+}  // namespace
+}  // namespace lum::mmd
