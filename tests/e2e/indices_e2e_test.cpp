@@ -122,11 +122,7 @@ namespace {
 // directory of its own, started from lummenu.
 TEST(IndicesE2E, Polymix22LaidOutAsPolymix) {
   const fs::path work = scratchDir();
-  const fs::path package = work / "package";
-  fs::create_directories(package);
-  for (const auto& entry : fs::directory_iterator(packageDir()))
-    fs::copy_file(entry.path(), package / entry.path().filename());
-  fs::copy_file(binDir() / "polymix22.ovx", package / "polymix.ovx", fs::copy_options::overwrite_existing);
+  const fs::path package = layOutPackage(work, "polymix22.ovx", "polymix.ovx");
   TmuxPane pane(work, "LUM_CLOCK='1995-03-14 09:26:53' " + quote((package / "lummenu.ovx").string()));
   ASSERT_TRUE(pane.waitFor("CЕРВИС")) << pane.screen();
   pane.keys({"F2"});

@@ -116,4 +116,15 @@ bool TmuxPane::play(const std::vector<Step>& steps) {
   return true;
 }
 
+std::filesystem::path layOutPackage(const std::filesystem::path& work, const std::string& build,
+                                    const std::string& as) {
+  namespace fs = std::filesystem;
+  const fs::path package = work / "package";
+  fs::create_directories(package);
+  for (const auto& entry : fs::directory_iterator(packageDir()))
+    fs::copy_file(entry.path(), package / entry.path().filename());
+  fs::copy_file(binDir() / build, package / as, fs::copy_options::overwrite_existing);
+  return package;
+}
+
 }  // namespace lum::e2e

@@ -56,6 +56,11 @@ class TmuxPane {
 // The build's directories, from the test environment.
 std::filesystem::path binDir();
 std::filesystem::path packageDir();
+// A package directory of its own under `work`: the built package with the
+// earlier build `build` (a file of binDir()) in the place of `as`.
+std::filesystem::path layOutPackage(const std::filesystem::path& work, const std::string& build,
+                                    const std::string& as);
+
 // A fresh scratch directory, removed when the test program ends.
 std::filesystem::path scratchDir();
 // A shell word.
