@@ -13,7 +13,7 @@
 namespace lum {
 
 struct MmdivBuild {
-  Version version;
+  Version version{};
   // Data: the association file and Sjøvold's transformation (3.0), or two
   // files and Berry and Smith's transformation (2.2, 2.1).
   bool associationFile = true;
@@ -38,15 +38,15 @@ struct MmdivBuild {
   bool exitClears = true;
 
   // The genetic sub-menu's last line.
-  std::string_view geneticMenuHint;
+  std::string_view geneticMenuHint{};
 
   // The help pages' texts, a line a row from row 2 (an empty text: a row
   // left blank).
-  std::vector<std::string_view> menuHelp;
-  std::vector<std::string_view> mmdHelp;
-  std::vector<std::string_view> geneticHelp;  // from row 3, after the heading
+  std::vector<std::string_view> menuHelp{};
+  std::vector<std::string_view> mmdHelp{};
+  std::vector<std::string_view> geneticHelp{};  // from row 3, after the heading
   // The method menu's three lines (rows 3, 5 and 7).
-  std::string_view methodTitle, method1, method2;
+  std::string_view methodTitle{}, method1{}, method2{};
 };
 
 const MmdivBuild& Build30();
