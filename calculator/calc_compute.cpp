@@ -4,30 +4,24 @@
 #include <cfloat>
 #include <cmath>
 
+#include "common/checked_math.h"
 #include "common/number_text.h"
 #include "platform/failure.h"
 
 namespace lum::calkit {
 
+// The package's checked arithmetic, with the calculator's messages.
 float single(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) fail(ErrorKind::Overflow);
-  return static_cast<float>(v);
+  // Beyond the largest float is Overflow, also where rounding would give it.
+  if (std::fabs(v) > FLT_MAX) fail(ErrorKind::Overflow);
+  return stored(v);
 }
 
-double divide(double a, double b) {
-  if (b == 0) fail(ErrorKind::DivisionByZero);
-  return a / b;
-}
+double divide(double a, double b) { return lum::divide(a, b); }
 
-double root(double v) {
-  if (v < 0) fail(ErrorKind::IllegalFunctionCall, "square root of a negative number");
-  return std::sqrt(v);
-}
+double root(double v) { return squareRoot(v, "square root of a negative number"); }
 
-double naturalLog(double v) {
-  if (v <= 0) fail(ErrorKind::IllegalFunctionCall, "logarithm of zero or less");
-  return std::log(v);
-}
+double naturalLog(double v) { return logarithm(v, "logarithm of zero or less"); }
 
 double decimalLog(double v) { return naturalLog(v) / std::log(10.0); }
 
