@@ -117,6 +117,8 @@ void Polymix::AskSampleAndTraitCounts() {
   denominator_ = AskText(con_, names.names[1]);
   UseColour(con_, Role::Dialog);
   traitsRead_ = indices::roundedTraitCount(traits_);
+  // Both tables, before the first is made.
+  requireTableMemory(2, samples_, traitsRead_);
   counts_ = SampleTraitMatrix(samples_, traitsRead_);
   sides_ = SampleTraitMatrix(samples_, traitsRead_);
   if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)"_cp))
@@ -125,6 +127,10 @@ void Polymix::AskSampleAndTraitCounts() {
 }
 
 void Polymix::readData() {
+  // The tables read take the place of those held, which go first: the block
+  // never holds more than one pair.
+  counts_ = SampleTraitMatrix{};
+  sides_ = SampleTraitMatrix{};
   FrequencyFiles files;
   files.samples = samples_;
   files.traits = static_cast<std::int16_t>(traitsRead_);

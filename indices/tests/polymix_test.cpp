@@ -1,7 +1,11 @@
 #include "polymix.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <fstream>
 #include <sstream>
 
 #include "platform/testing/key_roads.h"
@@ -342,6 +346,31 @@ TEST(Polymix, FailuresOfTheData) {
     const Outcome o = runPolymix(s);
     EXPECT_EQ(o.kind, Outcome::Failed);
     EXPECT_EQ(o.error, c.kind);
+  }
+}
+
+// A block of 10000 samples of 10000 traits needs 400 MB a table. With 1 GiB
+// of address space left, A and B (800 MB) are held and read: the short
+// files end the reading. With 0.6 GiB the dialog refuses them before the
+// first table is made.
+TEST(Polymix, TablesAreHeldOnceAndRefusedBeforeAnyIsMade) {
+  for (const auto& [quarterGiBs, kind] : {std::pair{4ull, ErrorKind::InputPastEnd},
+                                          std::pair{2ull, ErrorKind::OutOfMemory}}) {
+    SCOPED_TRACE(quarterGiBs);
+    Session s;
+    writeThreeSamples(s);
+    enterData(s, 10000, "10000");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    std::uint64_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit tight = old;
+    tight.rlim_cur = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE)) + (quarterGiBs << 28);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    const Outcome o = runPolymix(s);
+    setrlimit(RLIMIT_AS, &old);
+    EXPECT_EQ(o.kind, Outcome::Failed);
+    EXPECT_EQ(o.error, kind) << o.detail;
   }
 }
 
