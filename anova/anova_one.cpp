@@ -150,7 +150,7 @@ void Anova::ShowQualitativeScreenReport() {
 void Anova::WriteQualitativeFileReport() {
   ReportFile file;
   OutputFileForm form;
-  form.head = HeadForm::B;
+  form.head = HeadForm::ZonedBanner;
   form.no = [this] { ResetOutputChoice(); };
   lum::AskOutputFile(m_, file, form);
   anova::WriteQualitativeFileTitle(file);

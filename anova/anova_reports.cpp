@@ -102,7 +102,7 @@ constexpr std::string_view kTukeyRule = "         ------------------------------
 
 namespace {
 
-// An empty line, the banner of report head form C, the data files, the
+// An empty line, the banner of the BannerOverRule report head, the data files, the
 // dated rule of `dashes` dashes.
 void printFilesHead(LineSink& out, std::string_view date, std::string_view time, const FrequencyFiles& files,
                     int dashes) {

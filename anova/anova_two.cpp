@@ -314,9 +314,9 @@ void Anova::ShowScheffeContrasts() {
 
 namespace {
 
-// The head of both printer reports: report head form C and an empty line.
+// The head of both printer reports: the BannerOverRule report head and an empty line.
 void printComparisonHead(Machine& m) {
-  WriteReportHead(m.printer(), HeadForm::C, m.clock());
+  WriteReportHead(m.printer(), HeadForm::BannerOverRule, m.clock());
   m.printer().endLine();
 }
 
@@ -368,7 +368,7 @@ void Anova::PrintScheffeReport() {
 void Anova::AskOutputFile() {
   ReportFile file;
   OutputFileForm form;
-  form.head = HeadForm::A;
+  form.head = HeadForm::DatedBanner;
   form.no = [this] { ChooseComparisonMethod(); };
   lum::AskOutputFile(m_, file, form);
   anova::WriteAnovaTwoFileTable(file, table_);

@@ -384,7 +384,7 @@ void Flasym::AskOutputFile() {
   OutputFileForm form;
   form.boxRow = 11;
   form.nameRow = 14;
-  form.head = HeadForm::C;
+  form.head = HeadForm::BannerOverRule;
   // The biserial report always creates its file; the others create it on
   // the first file report of the pass and append to it afterwards.
   const bool biserial = way_ == InputWay::BiserialPairs;

@@ -145,7 +145,7 @@ void WriteOneVariablePrinterReport(LineSink& out, const OneVariableResults& r, s
 
 void WriteOneVariableFileReport(LineSink& out, const OneVariableData& d, const OneVariableResults& r,
                                 std::string_view date, std::string_view time) {
-  WriteLines(out, reportHeadLines(HeadForm::A, date, time));
+  WriteLines(out, reportHeadLines(HeadForm::DatedBanner, date, time));
   out.put("                      N U M E R I K A ");
   out.endLine();
   out.endLine();
@@ -277,7 +277,7 @@ std::vector<std::string> anovaLines(const RegressionResults& r, Wording w, bool 
 
 void WriteRegressionFileReport(LineSink& out, const RegressionResults& r, std::string_view date,
                                std::string_view time) {
-  WriteLines(out, reportHeadLines(HeadForm::A, date, time));
+  WriteLines(out, reportHeadLines(HeadForm::DatedBanner, date, time));
   out.put("                      N U M E R I K A ");
   out.endLine();
   out.endLine();

@@ -114,7 +114,7 @@ bool AskComputeDistances(Console& con, Role colour = Role::Dos);
 struct OutputFileForm {
   int boxRow = 11;   // the box on rows boxRow..boxRow+2 at column 18
   int nameRow = 14;  // the name field at (nameRow, 20)
-  HeadForm head = HeadForm::A;
+  HeadForm head = HeadForm::DatedBanner;
   ReportFile::Mode mode = ReportFile::Mode::Create;
   Target no{};  // "N", "n" or Esc
 };

@@ -34,17 +34,17 @@ std::string printerRuleLine(std::string_view date, std::string_view time, int da
 
 std::vector<std::string> reportHeadLines(HeadForm form, std::string_view date, std::string_view time) {
   switch (form) {
-    case HeadForm::A: {
+    case HeadForm::DatedBanner: {
       std::string line(date);
       line += kBannerA;
       line += time;
       return {line, ""};
     }
-    case HeadForm::B:
+    case HeadForm::ZonedBanner:
       return {zonedLine(date, kBannerB, 11, time), ""};
-    case HeadForm::BShort:
+    case HeadForm::ZonedShortBanner:
       return {zonedLine(date, kBannerBShort, 4, time), ""};
-    case HeadForm::C:
+    case HeadForm::BannerOverRule:
       return {"", std::string(kHeadBannerC), printerRuleLine(date, time)};
   }
   return {};

@@ -11,13 +11,13 @@
 namespace lum {
 
 enum class HeadForm {
-  A,       // the date, the banner, the time; an empty line
-  B,       // the date, the next print zone, the banner, 11 blanks, the time; an empty line
-  BShort,  // as B with the short banner and 4 blanks before the time
-  C,       // an empty line; the banner; the date, 55 "-", the time
+  DatedBanner,       // the date, the banner, the time; an empty line
+  ZonedBanner,       // the date, the next print zone, the banner, 11 blanks, the time; an empty line
+  ZonedShortBanner,  // as ZonedBanner with the short banner and 4 blanks before the time
+  BannerOverRule,    // an empty line; the banner; the date, 55 "-", the time
 };
 
-// The banner of form C, which also opens the printer heads of several
+// The banner of BannerOverRule, which also opens the printer heads of several
 // programs (55 characters).
 inline constexpr std::string_view kHeadBannerC = "                    ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М "_cp;
 
@@ -26,7 +26,7 @@ inline constexpr std::string_view kHeadBannerC = "                    ПAKET  П
 // and Clock::time()).
 std::vector<std::string> reportHeadLines(HeadForm form, std::string_view date, std::string_view time);
 
-// The dated rule under the banner of form C and of the printer heads: the
+// The dated rule under the banner of BannerOverRule and of the printer heads: the
 // date, `dashes` "-" (55 but in a few printer heads), the time.
 std::string printerRuleLine(std::string_view date, std::string_view time, int dashes = 55);
 

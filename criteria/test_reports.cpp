@@ -122,7 +122,7 @@ void TestProgram::askOutputFile(ReportFile& file) {
   OutputFileForm form;
   form.boxRow = 11;
   form.nameRow = 14;
-  form.head = HeadForm::B;
+  form.head = HeadForm::ZonedBanner;
   form.no = [this] { ShowBlockMenu(); };
   lum::AskOutputFile(m_, file, form);
 }

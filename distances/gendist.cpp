@@ -338,7 +338,7 @@ void GeneticDistanceProgram::WriteFileReport() {
   form.boxRow = 11;
   form.nameRow = 14;
   AskReportFileName(con_, file, form);
-  WriteReportHead(file, HeadForm::A, m_.clock());
+  WriteReportHead(file, HeadForm::DatedBanner, m_.clock());
   WriteNeiBlock(file, data_.populations, pairs_, OutputTarget::File);
   con_.cls();
   WriteRogersBlock(file, data_, pairs_, OutputTarget::File);

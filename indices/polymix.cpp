@@ -269,7 +269,7 @@ void Polymix::openReportFile() {
   OutputFileForm form;
   form.boxRow = 11;
   form.nameRow = 14;
-  form.head = HeadForm::A;
+  form.head = HeadForm::DatedBanner;
   // The first file of a pass is created; a later one, of whatever name, is
   // appended to, the file open until then closed first.
   form.mode = reportCreated_ ? ReportFile::Mode::Append : ReportFile::Mode::Create;

@@ -247,7 +247,7 @@ void Polyst2::openReportFile(bool partTwo) {
   OutputFileForm form;
   form.boxRow = 11;
   form.nameRow = 14;
-  form.head = HeadForm::BShort;
+  form.head = HeadForm::ZonedShortBanner;
   // Part 1 creates its file; part 2 appends to the file named for it (the
   // same name continues the part-1 report).
   form.mode = partTwo ? ReportFile::Mode::Append : ReportFile::Mode::Create;

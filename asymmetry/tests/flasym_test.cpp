@@ -178,7 +178,7 @@ TEST(Flasym, MenuScreen) {
   EXPECT_TRUE(ShowsAt(s, 23, 5, "F1 ПОМОЩЬ"));
 }
 
-// The four-field report in a file: the form C head, the qualitative head
+// The four-field report in a file: the BannerOverRule head, the qualitative head
 // once, one block per trait (a zero-margin trait without Ф and its
 // (1 - Ф²) line); then lummenu.
 TEST(Flasym, FourFieldFileReport) {

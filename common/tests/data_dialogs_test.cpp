@@ -20,7 +20,7 @@ TEST(ReportFile, HeadFormsAreWrittenAsCp866LinesWithCrLf) {
   const FixedClock clock(moment);
   Session scratch;
   const auto path = scratch.dir() / "head.txt";
-  for (HeadForm form : {HeadForm::A, HeadForm::B, HeadForm::BShort, HeadForm::C}) {
+  for (HeadForm form : {HeadForm::DatedBanner, HeadForm::ZonedBanner, HeadForm::ZonedShortBanner, HeadForm::BannerOverRule}) {
     SCOPED_TRACE(static_cast<int>(form));
     {
       ReportFile file;
@@ -31,7 +31,7 @@ TEST(ReportFile, HeadFormsAreWrittenAsCp866LinesWithCrLf) {
     for (const std::string& line : reportHeadLines(form, "03-14-1995", "09:26:53")) want += line + "\r\n";
     EXPECT_EQ(readFileBytes(path), want);
   }
-  const std::string a = readFileBytes(path);  // form C, the last written
+  const std::string a = readFileBytes(path);  // BannerOverRule, the last written
   EXPECT_EQ(a.substr(0, 2), "\r\n");
 }
 
@@ -203,7 +203,7 @@ TEST(DataDialog, ReportFileDialogAsksAgainForANameThatCannotBeCreated) {
   EXPECT_EQ(s.text(14, 18, 44), "│ Введите имя файла для вывода инфоpмации: │");
   EXPECT_EQ(s.text(17, 20, 14), "              ");  // the message went with the good name
   EXPECT_EQ(readFileBytes(s.dir() / "r.txt"),
-            reportHeadLines(HeadForm::A, "03-14-1995", "09:26:53")[0] + "\r\n\r\n");
+            reportHeadLines(HeadForm::DatedBanner, "03-14-1995", "09:26:53")[0] + "\r\n\r\n");
 
   Session t;
   t.line("nodir/r.txt");

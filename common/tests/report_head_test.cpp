@@ -20,20 +20,20 @@ TEST(ReportHeadTest, EachFormGivesItsLinesWithTheDatedLineOfItsLength) {
     std::size_t length;
   };
   const Case cases[] = {
-      {HeadForm::A,
+      {HeadForm::DatedBanner,
        {std::string("03-15-1995      ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М      14:05:09"_cp), ""},
        0,
        64},
-      {HeadForm::B,
+      {HeadForm::ZonedBanner,
        {std::string("03-15-1995             ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М           14:05:09"_cp),
         ""},
        0,
        79},
-      {HeadForm::BShort,
+      {HeadForm::ZonedShortBanner,
        {std::string("03-15-1995      ПAКЕТ  ПРИКЛAДНЫХ  ПРОГРAММ   Л  У  М    14:05:09"_cp), ""},
        0,
        65},
-      {HeadForm::C,
+      {HeadForm::BannerOverRule,
        {"", std::string("                    ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М "_cp),
         std::string("03-15-1995-------------------------------------------------------14:05:09"_cp)},
        2,
@@ -51,18 +51,18 @@ TEST(ReportHeadTest, EachFormGivesItsLinesWithTheDatedLineOfItsLength) {
 }
 
 // The banners keep the Latin letters the package has always printed: the
-// "A"s of the long banners and "AKET" of form C are ASCII, the rest CP866.
+// "A"s of the long banners and "AKET" of BannerOverRule are ASCII, the rest CP866.
 TEST(ReportHeadTest, BannersKeepTheirLatinLetters) {
   EXPECT_EQ(kHeadBannerC.size(), 55u);
   EXPECT_EQ(kHeadBannerC.substr(20, 5), std::string(1, '\x8f') + "AKET");
-  const std::string a = reportHeadLines(HeadForm::A, kDate, kTime)[0];
+  const std::string a = reportHeadLines(HeadForm::DatedBanner, kDate, kTime)[0];
   EXPECT_EQ(a.substr(16, 5), std::string("\x8f"
                                          "A") +
                                  "\x8a\x85\x92");
 }
 
 TEST(ReportHeadTest, PrinterRuleIsFormCsLastLine) {
-  EXPECT_EQ(printerRuleLine(kDate, kTime), reportHeadLines(HeadForm::C, kDate, kTime)[2]);
+  EXPECT_EQ(printerRuleLine(kDate, kTime), reportHeadLines(HeadForm::BannerOverRule, kDate, kTime)[2]);
   EXPECT_EQ(printerRuleLine(kDate, kTime), std::string(kDate) + std::string(55, '-') + std::string(kTime));
 }
 
