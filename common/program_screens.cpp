@@ -195,7 +195,12 @@ void DrawOutputChoiceBar(Console& con, const OutputBarForm& form) {
     con.write(23, 1, std::string(78, ' '));
     DrawRow23Marks(con);
   }
-  if (form.versionTexts) DrawVersionTexts(con, form.version);
+  if (form.versionTexts) {
+    // The package title again in the version's colour: the frame may be
+    // in another (flasym and anova draw it in the current colour).
+    DrawVersionTexts(con, form.version);
+    DrawPackageTitle(con);
+  }
   DrawKeyBar(con, {.items = form.items, .markCol = kExitMarkCol});
   Put(con, 23, form.labelCol, Role::Dialog, form.label);
 }

@@ -160,8 +160,9 @@ struct OutputBarForm {
   bool clearScreen = false;
   bool disableHelp = true;
 };
-// The frame, row 23, version and year, the items and the label, in the
-// current colour (no key is armed here).
+// The frame and row 23 in the current colour; the version, the package
+// title and the year again in Window; the items and the label (no key is
+// armed here).
 void DrawOutputChoiceBar(Console& con, const OutputBarForm& form);
 
 // Where the bar's keys lead. An empty target leaves its key off.

@@ -527,6 +527,16 @@ TEST(Flasym, ReportRouting) {
     EXPECT_EQ(s.backend().bells(), 1);
   }
   {
+    // The four-field bar: the frame in the colour the entry left (0,7); the
+    // version, the package title and the year written again in 1,7.
+    Session s;
+    typeFourField(s, {"20,10,5,15"});
+    runFlasym(s);
+    ASSERT_TRUE(ShowsAt(s, 23, 1, kBar));
+    EXPECT_EQ(s.colourAt(1, 1), (Colour{0, 7}));
+    for (int col : {7, 37, 75}) EXPECT_EQ(s.colourAt(1, col), (Colour{1, 7})) << col;
+  }
+  {
     // F1 from a bar shows the section's help; its title begins the entry
     // anew, and a decline back to the menu leaves the report keys off.
     Session s;
