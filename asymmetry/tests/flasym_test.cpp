@@ -546,6 +546,17 @@ TEST(Flasym, ReportRouting) {
     EXPECT_EQ(s.text(5, 24, 34), kMenuItem1);
     EXPECT_TRUE(s.printedLines().empty());
   }
+  {
+    // The title turns the earlier bar's report keys off: in the new entry,
+    // whose tables are empty as yet, they do nothing.
+    Session s;
+    typeFourField(s, {"20,10,5,15"});
+    s.keys({F1, ch('x'), Enter, ch('y')}).line("1");
+    s.keys({F5, F6, F4});
+    EXPECT_EQ(runFlasym(s).kind, Outcome::WaitingForKey);
+    EXPECT_TRUE(ShowsAt(s, 3, 4, "Введите число пpизнаков  1"));
+    EXPECT_TRUE(s.printedLines().empty());
+  }
 }
 
 // The report-file dialog asks again for a name that cannot be opened.
