@@ -70,7 +70,8 @@ double programPairs(const lum::mmd::TransformedData& data) {
   double check = 0;
   for (const auto& [i, j] : lum::mmd::pairOrder(data.samples())) {
     lum::mmd::PairSums sums(i, j);
-    for (int t = 1; t <= data.traits(); ++t) sums.add(lum::mmd::computeTraitDistance(data, i, j, t));
+    const lum::mmd::PairStep step(data, i, j);
+    for (int t = 1; t <= data.traits(); ++t) sums.add(step(t));
     check += sums.summary().mmd;
   }
   return check;

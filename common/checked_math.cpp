@@ -32,12 +32,5 @@ double arcsine(double x, std::string_view where) {
   return std::atan(x / std::sqrt(1 - x * x));
 }
 
-double roundHalfEven(double x) {
-  const double below = std::floor(x);
-  const double rest = x - below;
-  if (rest < 0.5) return below;
-  if (rest > 0.5) return below + 1;
-  return std::fmod(below, 2) == 0 ? below : below + 1;
-}
 
 }  // namespace lum

@@ -30,8 +30,9 @@ double logarithm(double x, std::string_view where = {});
 // arcsin(x) as arctan(x / sqrt(1 - x²)); |x| >= 1 is IllegalFunctionCall.
 double arcsine(double x, std::string_view where = {});
 
-// To the nearest integer, halves to the even one (20.5 gives 20, 21.5 gives 22).
-double roundHalfEven(double x);
+// To the nearest integer, halves to the even one (20.5 gives 20, 21.5 gives
+// 22): the rounding mode the programs run in, never changed.
+inline double roundHalfEven(double x) { return std::nearbyint(x); }
 
 // --- The same steps for the loops over every cell and pair: `where` is a
 // function that names the place, called only when a failure happens, so

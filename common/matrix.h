@@ -32,8 +32,15 @@ class SampleTraitMatrix {
   float& operator()(int s, int t) { return cells_[index(s, t)]; }
   float operator()(int s, int t) const { return cells_[index(s, t)]; }
 
+  // The cells of sample s (checked), traits 0..T, for the loops that check
+  // their trait once for several tables of one shape.
+  const float* row(int s) const { return cells_.data() + index(s, 0); }
+
   int samples() const { return samples_; }
   int traits() const { return traits_; }
+
+  // The SubscriptOutOfRange failure of the cell (s, t).
+  [[noreturn]] static void failIndex(int s, int t);
 
  private:
   // Inline, for the loops over every cell; only a bad index leaves it.
@@ -42,7 +49,6 @@ class SampleTraitMatrix {
       failIndex(s, t);
     return static_cast<std::size_t>(s) * (static_cast<std::size_t>(traits_) + 1) + static_cast<std::size_t>(t);
   }
-  [[noreturn]] static void failIndex(int s, int t);
 
   int samples_ = 0;
   int traits_ = 0;

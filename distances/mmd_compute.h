@@ -88,7 +88,7 @@ struct TraitDistance {
 // Hartman: V = 1/(N(i)+0.5) + 1/(N(j)+0.5). Sjøvold: n = N/2 rounded half
 // to even, A = N²/(2·n·Ф + N) + 0.5 for sample i, B likewise for sample j,
 // V = 1/A + 1/B.
-// Inline (below): the reports take it once per pair and trait.
+// (Below, with PairStep, the same step for the traits of one pair.)
 inline TraitDistance computeTraitDistance(const TransformedData& data, int first, int second, int trait);
 
 // The pair's summary lines.
@@ -150,35 +150,61 @@ namespace detail {
 // A cell whose size the pair step cannot use ends the program, naming it.
 [[noreturn]] void failSize(float code, int sample, int trait);
 
-[[gnu::always_inline]] inline float usableSize(const SampleTraitMatrix& sizes, int sample, int trait) {
-  const float a = sizes(sample, trait);
-  if (!(a > 0)) [[unlikely]]
-    failSize(a, sample, trait);
-  return a;
-}
 }  // namespace detail
 
-[[gnu::always_inline]] inline TraitDistance computeTraitDistance(const TransformedData& data, int first, int second,
-                                                                 int trait) {
-  const auto where = [=] { return pairTraitName(first, second, trait); };
-  TraitDistance out;
-  out.trait = trait;
-  const double difference = static_cast<double>(data.theta(first, trait)) - data.theta(second, trait);
-  out.squaredDifference = stored(difference * difference, where);
-  if (data.method == MmdMethod::Hartman) {
-    const double ni = data.sides(first, trait), nj = data.sides(second, trait);
-    out.variance = stored(divide(1, ni + 0.5, where) + divide(1, nj + 0.5, where), where);
-  } else if (data.method == MmdMethod::BerrySmith) {
-    const double ni = data.sides(first, trait), nj = data.sides(second, trait);
-    out.variance = stored(divide(1, ni, where) + divide(1, nj, where), where);
-  } else {
-    const float a = detail::usableSize(data.sizes, first, trait);
-    const float b = detail::usableSize(data.sizes, second, trait);
-    out.variance = stored(1.0 / a + 1.0 / b, where);
+// The per-trait step of one pair, with the pair's rows taken (and checked)
+// once: the reports take it for every trait of the pair.
+class PairStep {
+ public:
+  PairStep(const TransformedData& data, int first, int second)
+      : method_(data.method), first_(first), second_(second), traits_(data.traits()) {
+    thetaFirst_ = data.theta.row(first);
+    thetaSecond_ = data.theta.row(second);
+    const SampleTraitMatrix& sizes = method_ == MmdMethod::Sjovold ? data.sizes : data.sides;
+    sizeFirst_ = sizes.row(first);
+    sizeSecond_ = sizes.row(second);
   }
-  out.distance = stored(static_cast<double>(out.squaredDifference) - out.variance, where);
-  out.chiSquare = stored(divide(out.squaredDifference, out.variance, where), where);
-  return out;
+
+  [[gnu::always_inline]] TraitDistance operator()(int trait) const {
+    const int first = first_, second = second_;
+    const auto where = [=] { return pairTraitName(first, second, trait); };
+    if (trait < 0 || trait > traits_) [[unlikely]]
+      SampleTraitMatrix::failIndex(first, trait);
+    TraitDistance out;
+    out.trait = trait;
+    const double difference = static_cast<double>(thetaFirst_[trait]) - thetaSecond_[trait];
+    out.squaredDifference = stored(difference * difference, where);
+    if (method_ == MmdMethod::Sjovold) {
+      const float a = sizeFirst_[trait];
+      const float b = sizeSecond_[trait];
+      if (!(a > 0)) [[unlikely]]
+        detail::failSize(a, first, trait);
+      if (!(b > 0)) [[unlikely]]
+        detail::failSize(b, second, trait);
+      out.variance = stored(1.0 / a + 1.0 / b, where);
+    } else {
+      // Hartman's sizes are N + 0.5, Berry and Smith's N itself.
+      const double shift = method_ == MmdMethod::Hartman ? 0.5 : 0;
+      const double ni = sizeFirst_[trait], nj = sizeSecond_[trait];
+      out.variance = stored(divide(1, ni + shift, where) + divide(1, nj + shift, where), where);
+    }
+    out.distance = stored(static_cast<double>(out.squaredDifference) - out.variance, where);
+    out.chiSquare = stored(divide(out.squaredDifference, out.variance, where), where);
+    return out;
+  }
+
+ private:
+  MmdMethod method_;
+  int first_, second_, traits_;
+  const float* thetaFirst_;
+  const float* thetaSecond_;
+  // Sjøvold: the sizes A of the two samples; otherwise their sides N.
+  const float* sizeFirst_;
+  const float* sizeSecond_;
+};
+
+inline TraitDistance computeTraitDistance(const TransformedData& data, int first, int second, int trait) {
+  return PairStep(data, first, second)(trait);
 }
 
 }  // namespace lum::mmd

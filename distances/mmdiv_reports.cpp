@@ -96,11 +96,12 @@ void Mmdiv::WritePairBlocks(LineSink& out, OutputTarget paper) {
   for (const auto& [first, second] : mmd::pairOrder(data_.samples())) {
     PrintPairHeader(out, paper, first, second);
     mmd::PairSums sums(first, second);
+    const mmd::PairStep step(data_, first, second);
     for (int t = 1; t <= data_.traits(); ++t) {
       // A step boundary, so that the report keys are served while the
       // lines go to the printer or the file.
       con_.step();
-      const mmd::TraitDistance trait = mmd::computeTraitDistance(data_, first, second, t);
+      const mmd::TraitDistance trait = step(t);
       sums.add(trait);
       PrintTraitDistance(out, trait);
     }
@@ -252,8 +253,9 @@ void Mmdiv::ShowScreenReport() {
     // A page holds 16 trait lines, on rows 6 to 21.
     ReportPager pager(con_, 16, PagePause{kMorePrompt, Role::More, [this, i, j] { ShowPairHeader(i, j); }});
     mmd::PairSums sums(first, second);
+    const mmd::PairStep step(data_, first, second);
     for (int t = 1; t <= data_.traits(); ++t) {
-      const mmd::TraitDistance trait = mmd::computeTraitDistance(data_, first, second, t);
+      const mmd::TraitDistance trait = step(t);
       sums.add(trait);
       ShowTraitDistance(pager.nextLine() + 5, trait);
     }
