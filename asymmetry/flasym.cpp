@@ -517,11 +517,7 @@ void Flasym::ArmBarKeys(Target file, Target screen, Target printer) {
 namespace {
 
 // Only the function keys leave a bar; Space beeps.
-[[noreturn]] void ReadBarKeys(Console& con) {
-  for (;;) {
-    if (con.readKey().isSpace()) con.beep();
-  }
-}
+[[noreturn]] void ReadBarKeys(Console& con) { ReadKeyChoices(con, {}, {kSpaceKey}); }
 
 }  // namespace
 
