@@ -251,6 +251,7 @@ void Mmdiv::TransformHartman() {
 void Mmdiv::ChooseOutputTarget() {
   if (!build_.fileReports) {
     // The frame of the data dialog stays: row 23 and the texts of row 1.
+    UseColour(con_, Role::Window);
     con_.write(23, 1, std::string(78, ' '));
     DrawRow23Marks(con_);
     DrawVersionTexts(con_, build_.version);
