@@ -61,6 +61,7 @@ void DrawShadowBox(Console& con, const ShadowBox& b) {
   const int right = b.left + b.inner + 1;
   Put(con, b.top, b.left, b.box,
       BoxLine(d ? "╔"_cp : "┌"_cp, d ? "═"_cp : "─"_cp, b.inner, d ? "╗"_cp : "┐"_cp));
+  if (b.sides) UseColour(con, *b.sides);
   for (int r = b.top + 1; r < bottom; ++r) {
     if (b.blankInside) {
       con.write(r, b.left, BoxLine(d ? "║"_cp : "│"_cp, " ", b.inner, d ? "║"_cp : "│"_cp));
@@ -69,6 +70,7 @@ void DrawShadowBox(Console& con, const ShadowBox& b) {
       con.write(r, right, d ? "║"_cp : "│"_cp);
     }
   }
+  if (b.sides) UseColour(con, b.box);
   con.write(bottom, b.left, BoxLine(d ? "╚"_cp : "└"_cp, d ? "═"_cp : "─"_cp, b.inner, d ? "╝"_cp : "┘"_cp));
   const std::string shadow(static_cast<std::size_t>(b.shadowWidth), ' ');
   for (int r = b.top + 1; r <= bottom; ++r) Put(con, r, right + 1, b.shadow, shadow);

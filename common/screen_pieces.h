@@ -4,6 +4,7 @@
 // these through the routines here, with a small form where screens differ.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,9 @@ struct ShadowBox {
   // Blanks between the sides; else only the side lines are drawn and the
   // inside keeps what the screen holds.
   bool blankInside = true;
+  // The sides and the inside in a role of their own (a pulldown menu's
+  // items); else in the box's.
+  std::optional<Role> sides{};
 };
 // The box (its inside blank), the right shadow and the row under the box,
 // which reaches the right shadow's last column. Leaves the shadow colour.
@@ -94,7 +98,7 @@ void DrawShadowBox(Console& con, const ShadowBox& box);
 
 struct HelpFrameForm {
   int promptRow{};
-  Role promptRole;
+  Role promptRole = Role::Panel;
   std::string_view prompt{};  // at (promptRow, 2)
 };
 // lummenu's: "* Нажмите любую клавишу *" at (22,2) in Accent.

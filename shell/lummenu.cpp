@@ -253,19 +253,18 @@ void MainMenuProgram::OpenPulldown(Menu menu) {
     for (int r = 6; r <= 20; ++r) Put(con_, r, o.left, Role::MainScreen, std::string(30, ' '));
   }
 
-  const int right = l.left + 28, shadow = l.left + 29;
   // The sides are of the items' colour, but for SERVICE's first row.
-  Put(con_, 6, l.left, Role::Highlight, BoxLine("╔"_cp, "═"_cp, 27, "╗"_cp));
-  for (int r = 7; r <= 18; ++r) {
-    const Role side = (menu == Menu::Service && r == 7) ? Role::Highlight : Role::PulldownItem;
-    Put(con_, r, l.left, side, "║"_cp);
-    Put(con_, r, l.left + 1, Role::PulldownItem, std::string(27, ' '));
-    Put(con_, r, right, side, "║"_cp);
-    Put(con_, r, shadow, Role::Shadow, " ");
+  DrawShadowBox(con_, {.top = 6,
+                       .left = l.left,
+                       .inner = 27,
+                       .height = 12,
+                       .box = Role::Highlight,
+                       .bottomShadowFrom = 1,
+                       .sides = Role::PulldownItem});
+  if (menu == Menu::Service) {
+    Put(con_, 7, l.left, Role::Highlight, "║"_cp);
+    con_.write(7, l.left + 28, "║"_cp);
   }
-  Put(con_, 19, l.left, Role::Highlight, BoxLine("╚"_cp, "═"_cp, 27, "╝"_cp));
-  Put(con_, 19, shadow, Role::Shadow, " ");
-  Put(con_, 20, l.left + 1, Role::Shadow, std::string(29, ' '));
   Put(con_, 6, l.titleCol, l.titleRole, l.title);
   Put(con_, 20, l.arrowCol, l.titleRole, cpChar(25));
 
