@@ -291,13 +291,13 @@ Picture::Picture(std::string_view picture) {
   after_ = picture.substr(end);
 }
 
-std::string_view Picture::number(double v, NumberBuffer& buf) const {
+std::size_t Picture::writeNumber(double v, char* base, std::size_t capacity) const {
   const float f = singlePrecision(v);
   // The common case, written from the right in one pass: the value scaled
   // to the last place and rounded exactly, fitting its places.
   std::uint64_t q = 0;
   const int width = intPlaces_ + (hasPoint_ ? 1 + decimals_ : 0);
-  if (width <= static_cast<int>(sizeof buf.data) && scaledRound(f, decimals_, q)) {
+  if (width <= static_cast<int>(capacity) && scaledRound(f, decimals_, q)) {
     const bool minus = std::signbit(f) && q != 0;
     std::uint64_t whole = q / kPowers[decimals_];
     std::uint64_t fraction = q % kPowers[decimals_];
@@ -310,10 +310,10 @@ std::string_view Picture::number(double v, NumberBuffer& buf) const {
       // The places left of the number stay blank: a picture has a few, set
       // in one move (the buffer has room beyond any picture's places).
       if (intPlaces_ <= 8)
-        std::memcpy(buf.data, "        ", 8);
+        std::memcpy(base, "        ", 8);
       else
-        std::memset(buf.data, ' ', static_cast<std::size_t>(intPlaces_));
-      char* p = buf.data + width;
+        std::memset(base, ' ', static_cast<std::size_t>(intPlaces_));
+      char* p = base + width;
       if (hasPoint_) {
         p = digitsFromRight(p, fraction, decimals_);
         *--p = '.';
@@ -324,12 +324,12 @@ std::string_view Picture::number(double v, NumberBuffer& buf) const {
         p = digitsFromRight(p, whole, wholeDigits);
       }
       if (minus) *--p = '-';
-      return std::string_view(buf.data, static_cast<std::size_t>(width));
+      return static_cast<std::size_t>(width);
     }
   }
   Decimal d;
   roundedToPlaces(f, decimals_, d);
-  Text out(buf.data, sizeof buf.data);
+  Text out(base, capacity);
   // A value that rounds to zero is written without its sign.
   const bool minus = d.negative && d.count > 0;
   const int whole = d.point > 0 ? d.point : 0;
@@ -351,8 +351,23 @@ std::string_view Picture::number(double v, NumberBuffer& buf) const {
     out.add('.');
     out.digits(d, d.point, d.point + decimals_);
   }
-  if (out.size() > sizeof buf.data) fail(ErrorKind::Overflow, "picture");
-  return std::string_view(buf.data, out.size());
+  if (out.size() > capacity) fail(ErrorKind::Overflow, "picture");
+  return out.size();
+}
+
+std::string_view Picture::number(double v, NumberBuffer& buf) const {
+  return std::string_view(buf.data, writeNumber(v, buf.data, sizeof buf.data));
+}
+
+std::string_view Picture::text(double v, NumberBuffer& buf) const {
+  const std::size_t lead = before_.size(), tail = after_.size();
+  // Room for the widest number of the places.
+  const std::size_t room = sizeof buf.data - lead - tail;
+  if (lead + tail >= sizeof buf.data || room < static_cast<std::size_t>(intPlaces_ + decimals_) + 48) return {};
+  std::memcpy(buf.data, before_.data(), lead);
+  const std::size_t n = writeNumber(v, buf.data + lead, room);
+  std::memcpy(buf.data + lead + n, after_.data(), tail);
+  return std::string_view(buf.data, lead + n + tail);
 }
 
 std::string_view plainNumberText(double v, NumberBuffer& buf) {

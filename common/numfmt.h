@@ -55,8 +55,14 @@ class Picture {
   // The number in the picture's places (formatPicture without the text
   // around them).
   std::string_view number(double v, NumberBuffer& buf) const;
+  // The whole text (formatPicture) in the buffer; empty when the picture's
+  // own text leaves no room for the number there.
+  std::string_view text(double v, NumberBuffer& buf) const;
 
  private:
+  // The number at `base`, in at most `capacity` bytes; its length.
+  std::size_t writeNumber(double v, char* base, std::size_t capacity) const;
+
   std::string_view before_, after_;
   int intPlaces_ = 0;
   int decimals_ = 0;

@@ -40,6 +40,11 @@ void printPlainInteger(LineSink& out, long v) {
 
 void printPicture(LineSink& out, const Picture& picture, double v) {
   NumberBuffer buf;
+  // One piece where it fits, as the report loops have it.
+  if (const std::string_view whole = picture.text(v, buf); !whole.empty()) {
+    out.put(whole);
+    return;
+  }
   const std::string_view number = picture.number(v, buf);
   if (!picture.before().empty()) out.put(picture.before());
   out.put(number);
