@@ -153,7 +153,7 @@ struct OutputBarForm {
   int labelCol = 1;
   std::vector<KeyItem> items = StandardOutputKeyItems();
   bool clearRow23 = true;    // 78 blanks and the marks on row 23 first
-  bool versionTexts = true;  // the version and the year on row 1
+  bool versionTexts = true;  // the version, the package title and the year on row 1
   // ChooseOutputTarget: the bar's colour, whether the screen is cleared
   // first and whether F1 goes off.
   Role colour = Role::Window;

@@ -162,6 +162,34 @@ TEST(Anova, MenuStatesAndTheirColours) {
   EXPECT_EQ(t.colourAt(7, 22), (Colour{15, 0}));
 }
 
+// The output bars draw their frame in the screen's colours and the
+// version, the package title and the year again in blue on light grey.
+TEST(Anova, OutputBarsRedrawTheTopTextsInBlue) {
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    Colour frame;
+  };
+  for (const Case& c : {Case{"ANOVA(I)", {}, Colour{0, 7}},
+                        Case{"Tukey after item 2", {ch('y'), Down, ch('1')}, Colour{0, 3}}}) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    if (c.keys.empty()) {
+      writeThreeTraits(s);
+      typeQualitativeDialog(s);
+      s.keys({ch('n')});
+    } else {
+      typeQuantitative(s, equalSamples(3));
+      s.keys(c.keys);
+    }
+    runAnova(s);
+    EXPECT_EQ(s.text(23, 1, 31), kBar);
+    EXPECT_EQ(s.colourAt(1, 1), c.frame);
+    for (int col : {7, 36, 40, 44, 75}) EXPECT_EQ(s.colourAt(1, col), (Colour{1, 7})) << col;
+    EXPECT_EQ(s.text(1, 36, 9), "☼ Л У М ☼");
+  }
+}
+
 // The ANOVA(I) bar: "n" in the file dialog comes back to a cleared bar,
 // Enter beeps, F1 is off there, Esc goes to the menu.
 TEST(Anova, QualitativeOutputBarKeys) {
