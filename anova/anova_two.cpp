@@ -228,7 +228,8 @@ void Anova::ShowTukeyRatios() {
       c = 0;
     }
   }
-  con_.locate(5 + c, 1);
+  // On the row after the last pair; after a pause, right under the heading.
+  if (c > 0) con_.locate(5 + c, 1);
   con_.println("         --------------------------------------------");
   anova::WriteTukeyDegrees(con_, "            ", anova::tukeyDegrees(samples_));
   UseColour(con_, Role::ReportPrompt);

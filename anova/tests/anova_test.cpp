@@ -614,6 +614,16 @@ TEST(Anova, ScreenReportsPage) {
   run(d, tukey, {Space, Space, Space});
   EXPECT_EQ(d.text(6, 22, 7), "    1 -");
 
+  // Nine samples fill two pages exactly: the closing lines stand right
+  // under the heading of the page after the pause.
+  Session n;
+  typeQuantitative(n, equalSamples(9));
+  n.keys(tukey).keys({Space, Space});
+  runAnova(n);
+  EXPECT_EQ(n.trimmed(3), "             Выбоpки          Т-отношения");
+  EXPECT_EQ(n.trimmed(4), "         --------------------------------------------");
+  EXPECT_EQ(n.trimmed(5), "            Число степеней свободы: k1 =  9 ; k2 = 81");
+
   Session e;
   run(e, scheffe, {});
   EXPECT_EQ(e.text(7, 9, 11), " 1   -   2 ");
