@@ -185,9 +185,7 @@ void Anova::ShowHelpText() {
                         " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ. Вводятся значения вычисленных заpанее сpедних "_cp);
   HelpForm form;
   form.frame = ProgramHelpFrame();
-  // From the menu the page goes back to a fresh menu, so its arrows end the
-  // page as any key does instead of lighting menu items over it.
-  if (fromMenu) form.disable = {Slot::Up, Slot::Down};
+  // The page turns no slot off: the arrows keep the menu's states.
   form.clearAfterKey = !fromMenu;
   if (fromMenu)
     form.returnTo = [this] { ShowBlockMenu(); };
