@@ -47,7 +47,7 @@ void Anova::PrintFrequencyTable() {
   // The analysis question.
   UseColour(con_, Role::Window);
   con_.cls();
-  DrawPackageFrame(con_);
+  DrawScreenFrame(con_);
   con_.write(8, 14, "      ┌─────────────────────────────────────┐ "_cp);
   con_.write(9, 14, "      │ Пpоводить диспеpсионный анализ?(   )│ "_cp);
   con_.write(10, 14, "      └─────────────────────────────────────┘"_cp);

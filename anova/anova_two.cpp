@@ -24,7 +24,7 @@ void Anova::AskQuantitativeData() {
   con_.cls();
   UseColour(con_, Role::Dialog);
   // The frame stays open below: suns at the ends of row 23.
-  DrawPackageFrame(con_, 23, false);
+  DrawScreenFrame(con_, 23, false);
   con_.write(23, 1, cpChar(15));
   con_.write(23, 80, cpChar(15));
   const int k = AskCount(

@@ -378,7 +378,7 @@ void Flasym::EnterSampleSize() {
   Put(con_, 6, 37, Role::Dialog, "(Y/N)");
   if (!AskYesNo(con_, AnyKeyButNoAnswers())) ShowBlockMenu();
   con_.cls();
-  DrawPackageFrame(con_);
+  DrawScreenFrame(con_);
   DrawVersionTexts(con_, kVersion30, 3, Role::Dialog);
   con_.write(3, 4, "Введите число особей (метамеpов) в выбоpке: "_cp);
   // Fewer than 4 individuals are asked again at once.

@@ -31,7 +31,7 @@ void box(Console& con, int row, std::string_view middle) {
 void DrawDataDialogScreen(Console& con) {
   UseColour(con, Role::Dialog);
   con.cls();
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   con.write(23, 2, "Cтаpайтесь не ошибаться пpи вводе: пpовеpьте, испpавьте и лишь затем <Enter>"_cp);
 }
 

@@ -207,11 +207,14 @@ bool MatrixFileReader::atEndOfData() {
 
 // ---- Whole files --------------------------------------------------------------
 
+void ReadDenominatorRow(MatrixFileReader& in, SampleTraitMatrix& table, int sample) {
+  for (int t = 1; t <= table.traits(); ++t) table(sample, t) = in.next();
+}
+
 SampleTraitMatrix readMatrixFile(std::string_view nameCp866, int samples, int traits) {
   MatrixFileReader reader(nameCp866);
   SampleTraitMatrix table(samples, traits);
-  for (int s = 1; s <= samples; ++s)
-    for (int t = 1; t <= traits; ++t) table(s, t) = reader.next();
+  for (int s = 1; s <= samples; ++s) ReadDenominatorRow(reader, table, s);
   reader.close();
   return table;
 }

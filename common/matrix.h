@@ -47,7 +47,8 @@ class SampleTraitMatrix {
   std::size_t index(int s, int t) const {
     if (s < 0 || s > samples_ || t < 0 || t > traits_) [[unlikely]]
       failIndex(s, t);
-    return static_cast<std::size_t>(s) * (static_cast<std::size_t>(traits_) + 1) + static_cast<std::size_t>(t);
+    return static_cast<std::size_t>(s) * (static_cast<std::size_t>(traits_) + 1) +
+           static_cast<std::size_t>(t);
   }
 
   int samples_ = 0;
@@ -109,6 +110,10 @@ class MatrixFileReader {
   bool ended_ = false;         // the end of the file or a byte 26 was reached
   bool endedAtBlank_ = false;  // the last value ended at a blank or TAB
 };
+
+// The values of one sample (traits 1..T) into row `sample` of the table:
+// the step of every table read, the numerator's and association's too.
+void ReadDenominatorRow(MatrixFileReader& in, SampleTraitMatrix& table, int sample);
 
 // Opens the file, reads S*T values sample-major into a table (0..S, 0..T),
 // closes it. Values beyond S*T are not read. The file is opened before the

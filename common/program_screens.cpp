@@ -29,7 +29,7 @@ void armIf(Console& con, Slot slot, const Target& target) {
 // --- Frames.
 
 void DrawVersionFrame(Console& con, const Version& v) {
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   DrawRow23Marks(con);
   DrawVersionTexts(con, v);
   DrawKeyBar(con, {.items = {ExitKeyItem()}});
@@ -99,7 +99,7 @@ void HighlightMenuItemTwo(Machine& m, const BlockMenuForm& form) {
                  {kSpaceKey});
 }
 
-void RunBlockMenuProgram(Machine& m, const BlockMenuForm& form) {
+void StartProgram(Machine& m, const BlockMenuForm& form) {
   m.run([&m, form] { ShowBlockMenu(m, form); });
 }
 
@@ -190,7 +190,7 @@ void ExitToDos(Machine& m) {
 // --- The output bar.
 
 void DrawOutputChoiceBar(Console& con, const OutputBarForm& form) {
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   if (form.clearRow23) {
     con.write(23, 1, std::string(78, ' '));
     DrawRow23Marks(con);

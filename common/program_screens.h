@@ -68,7 +68,7 @@ struct BlockMenuForm {
 // Item 2 lit; arms Up and Down, both to state one.
 [[noreturn]] void HighlightMenuItemTwo(Machine& m, const BlockMenuForm& form);
 // The program's entry: runs the program from its menu until it ends.
-void RunBlockMenuProgram(Machine& m, const BlockMenuForm& form);
+void StartProgram(Machine& m, const BlockMenuForm& form);
 
 // --- The title screen of a block.
 

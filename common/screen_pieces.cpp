@@ -15,13 +15,17 @@ std::string BoxLine(std::string_view left, std::string_view fill, int inner, std
 
 void DrawPackageTitle(Console& con) { con.write(1, 36, cpChar(15) + std::string(" Л У М "_cp) + cpChar(15)); }
 
-void DrawPackageFrame(Console& con, int bottomRow, bool bottomLine) {
-  con.write(1, 1, BoxLine("╔"_cp, "═"_cp, 78, "╗"_cp));
-  DrawPackageTitle(con);
-  for (int r = 2; r <= bottomRow; ++r) {
+void DrawFrameSides(Console& con, int lastRow) {
+  for (int r = 2; r <= lastRow; ++r) {
     con.write(r, 1, "║"_cp);
     con.write(r, 80, "║"_cp);
   }
+}
+
+void DrawScreenFrame(Console& con, int bottomRow, bool bottomLine) {
+  con.write(1, 1, BoxLine("╔"_cp, "═"_cp, 78, "╗"_cp));
+  DrawPackageTitle(con);
+  DrawFrameSides(con, bottomRow);
   if (bottomLine) con.write(bottomRow, 1, BoxLine("╚"_cp, "═"_cp, 78, "╝"_cp));
 }
 
@@ -92,7 +96,7 @@ HelpFrameForm ProgramHelpFrame() {
 void DrawHelpFrame(Console& con, const HelpFrameForm& form) {
   UseColour(con, Role::Panel);
   con.cls();
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   Put(con, form.promptRow, 2, form.promptRole, form.prompt);
   Put(con, 1, 68, Role::HelpMark, "[ H E L P ]");
   UseColour(con, Role::Panel);

@@ -20,12 +20,19 @@ std::string BoxLine(std::string_view left, std::string_view fill, int inner, std
 
 // "☼ Л У М ☼" at (1,36) in the current colour.
 void DrawPackageTitle(Console& con);
-// The double frame in the current colour: the top line with the package
-// title on row 1, the sides, the bottom line on `bottomRow` (22, or 23 in
-// the tall form of the data entry screens).
+// "║" at columns 1 and 80 of rows 2 to `lastRow` in the current colour:
+// the side step of every frame.
+void DrawFrameSides(Console& con, int lastRow = 22);
+// The package frame, the double frame in the current colour: the top line
+// with the package title on row 1, the sides, the bottom line on
+// `bottomRow` (22, or 23 in the tall form of the data entry screens).
 // Without `bottomLine` the sides go down to `bottomRow` and the frame stays
 // open below (anova's entry of means).
-void DrawPackageFrame(Console& con, int bottomRow = 22, bool bottomLine = true);
+void DrawScreenFrame(Console& con, int bottomRow = 22, bool bottomLine = true);
+// The frame's former name; DrawScreenFrame is the one to call.
+inline void DrawPackageFrame(Console& con, int bottomRow = 22, bool bottomLine = true) {
+  DrawScreenFrame(con, bottomRow, bottomLine);
+}
 
 // The version and year that a program shows on its frame.
 struct Version {

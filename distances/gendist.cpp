@@ -166,7 +166,7 @@ void GeneticDistanceProgram::RestartGeneticDistanceInput() {
 void GeneticDistanceProgram::AskPopulationAndLocusCounts() {
   UseColour(con_, Role::Window);
   con_.cls();
-  DrawPackageFrame(con_, 23);
+  DrawScreenFrame(con_, 23);
   DrawVersionTexts(con_, kVersion30);
 
   auto ask = [this](int row, std::string_view prompt, FieldCheck check) -> int {

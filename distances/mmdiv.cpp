@@ -329,7 +329,7 @@ void Mmdiv::ChooseGeneticVariant() {
   UseColour(con_, Role::Dialog);
   con_.cls();
   con_.disable(Slot::F1);
-  DrawPackageFrame(con_);
+  DrawScreenFrame(con_);
   UseColour(con_, Role::Window);
   int row = 9;
   if (build_.shortGenetic) {

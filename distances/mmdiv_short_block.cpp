@@ -144,7 +144,7 @@ void Mmdiv::ComputeNeiFrequencies() {
 void Mmdiv::ChooseNeiOutputTarget() {
   if (!build_.fileReports) {
     UseColour(con_, Role::Window);
-    DrawPackageFrame(con_);
+    DrawScreenFrame(con_);
     con_.write(23, 1, std::string(78, ' '));
     DrawRow23Marks(con_);
     DrawVersionTexts(con_, build_.version);

@@ -59,7 +59,7 @@ void Polyst2::ShowHelpText() {
 void Polyst2::drawEntryFrame() {
   UseColour(con_, Role::Window);
   con_.cls();
-  DrawPackageFrame(con_, 23);
+  DrawScreenFrame(con_, 23);
   DrawVersionTexts(con_, kVersion30);
   UseColour(con_, Role::Window);
 }

@@ -63,7 +63,7 @@ class DataFileWriter {
 void ShowTypedValues(Console& con, const std::string& name, int samples, int traits,
                      const std::vector<std::int16_t>& values) {
   con.cls();
-  DrawPackageFrame(con, 23);
+  DrawScreenFrame(con, 23);
   DrawShadowBox(con, {.top = 3, .left = 20, .inner = 39, .height = 1, .box = Role::TextBox});
   Put(con, 3, 32, Role::TextBox, " П Р О В Е Р К A"_cp);
   con.write(4, 21, "Файл называется:  "_cp);
@@ -100,7 +100,7 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
   if (!AskYesNo(con, AnyKeyButNoAnswers())) con.goTo(routes.mainScreen);
 
   con.cls();
-  DrawPackageFrame(con, 23);
+  DrawScreenFrame(con, 23);
   DrawVersionTexts(con, kVersion30, 3, Role::Dialog);
   const std::string name = AskText(
       con, {.row = 3, .prompt = "Введите имя файла: "_cp, .fieldCol = 23, .width = 19, .typeCol = 24});

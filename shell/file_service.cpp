@@ -126,7 +126,7 @@ void CheckDataFileDialog(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
   UseColour(con, Role::Window);
   con.cls();
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   const std::string name = AskText(con, {.row = 3,
                                          .prompt = "Введите имя файла: "_cp,
                                          .promptRole = Role::Window,
@@ -149,7 +149,7 @@ void CheckDataFileDialog(Machine& m, const FileServiceRoutes& routes) {
 
   UseColour(con, Role::Window);
   con.cls();
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   // The box's shadow under it is the Esc line.
   DrawShadowBox(con, {.top = 3, .left = 19, .inner = 39, .height = 1, .box = Role::TextBox});
   Put(con, 5, 60, Role::Dos, " ");
@@ -182,7 +182,7 @@ void MoveFileDialog(Machine& m, const FileServiceRoutes& routes) {
 
   UseColour(con, Role::Window);
   con.cls();
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   const PromptField nameField{.row = 4,
                               .prompt = "Введите имя файла: "_cp,
                               .promptRole = Role::Window,
@@ -218,7 +218,7 @@ void RenameFileDialog(Machine& m, const FileServiceRoutes& routes) {
 
   UseColour(con, Role::Dialog);
   con.cls();
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   const std::string from =
       AskText(con, {.row = 3, .prompt = "Введите имя исходного файла: "_cp, .fieldCol = 33, .width = 19});
   const std::string to =
@@ -246,7 +246,7 @@ void DeleteFileDialog(Machine& m, const FileServiceRoutes& routes) {
 
   UseColour(con, Role::Window);
   con.cls();
-  DrawPackageFrame(con);
+  DrawScreenFrame(con);
   const std::string name = AskText(con, {.row = 4,
                                          .promptCol = 7,
                                          .prompt = "Введите имя удаляемого файла:  "_cp,

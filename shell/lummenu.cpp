@@ -190,7 +190,7 @@ void MainMenuProgram::ShowMainScreen() {
   ResetProgram();
   UseColour(con_, Role::MainScreen);
   con_.cls();
-  DrawPackageFrame(con_);
+  DrawScreenFrame(con_);
   DrawRow23Marks(con_);
   DrawVersionTexts(con_, kVersion30, 3, Role::MainScreen);
   // The blinking face takes the place of the exit label's "О".

@@ -80,7 +80,7 @@ TEST(ProgramScreens, MenuResetsTheProgramAndItsKeys) {
     f.block1 = [&] { reached = "one"; };
     f.block2 = [&] { reached = "two"; };
     f.reset = [&] { ++resets; };
-    RunBlockMenuProgram(m, f);
+    StartProgram(m, f);
   });
   EXPECT_EQ(resets, 1);
   EXPECT_EQ(reached, "two");

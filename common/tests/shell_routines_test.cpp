@@ -13,7 +13,7 @@ TEST(ShellRoutines, ScreenFrameStandardAndTall) {
   Session s;
   s.run([](Machine& m) {
     m.console().colour(1, 7);
-    DrawPackageFrame(m.console(), 22);
+    DrawScreenFrame(m.console(), 22);
   });
   EXPECT_EQ(s.text(1, 1, 3), "╔══");
   EXPECT_EQ(s.text(1, 36, 9), "☼ Л У М ☼");
@@ -24,7 +24,7 @@ TEST(ShellRoutines, ScreenFrameStandardAndTall) {
   EXPECT_EQ(s.colourAt(1, 1), (Colour{1, 7}));
 
   Session t;
-  t.run([](Machine& m) { DrawPackageFrame(m.console(), 23); });
+  t.run([](Machine& m) { DrawScreenFrame(m.console(), 23); });
   EXPECT_EQ(t.text(22, 1, 1), "║");
   EXPECT_EQ(t.text(23, 1, 1), "╚");
 }
