@@ -86,43 +86,19 @@ void TestProgram::ShowHelpText() {
 
 // --- The data entry, the printed table and the reading.
 
-namespace {
-
-// A count typed in its field after the field's blanks and the prompt; a
-// negative count, which no table can be made of, is refused on its row and
-// asked again.
-std::int16_t askCount(Console& con, const PromptField& field) {
-  static constexpr int kNoteCol = 40;
-  const std::string_view note = "Число не может быть отpицательным"_cp;
-  DrawPromptField(con, field);
-  for (bool noted = false;;) {
-    const std::int16_t v = TypeCount(con, field);
-    if (v >= 0) {
-      if (noted) Put(con, field.row, kNoteCol, Role::Dialog, std::string(note.size(), ' '));
-      return v;
-    }
-    // The typed count goes, the field stays.
-    const int typeCol = field.typeCol ? field.typeCol : field.fieldCol;
-    Put(con, field.row, typeCol, Role::Field,
-        std::string(static_cast<std::size_t>(field.fieldCol + field.width - typeCol), ' '));
-    Put(con, field.row, kNoteCol, Role::Dialog, note);
-    noted = true;
-  }
-}
-
-}  // namespace
-
 void TestProgram::AskSampleAndTraitCounts() {
   DrawDataDialogScreen(con_);
   con_.disable(Slot::F1);
+  // A negative count, which no table can be made of, is refused on its row
+  // and asked again; one sample is asked again from the blank field.
   const PromptField samples{.row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 9,
-                            .fieldFirst = true};
+                            .fieldFirst = true, .check = NotNegative()};
   do {
-    files_.samples = askCount(con_, samples);
+    files_.samples = AskCount(con_, samples);
   } while (files_.samples == 1);
   Put(con_, 3, 28, Role::Field, plainInteger(files_.samples));
-  files_.traits = askCount(con_, {.row = 5, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 28, .width = 9,
-                                  .typeCol = 30, .fieldFirst = true});
+  files_.traits = AskCount(con_, {.row = 5, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 28, .width = 9,
+                                  .typeCol = 30, .fieldFirst = true, .check = NotNegative()});
   for (auto [name, row, prompt] : {std::tuple{&files_.numerator, 7, "Bведите имя файла-числителей: "_cp},
                                    std::tuple{&files_.denominator, 9, "Введите имя файла-знаменателей: "_cp}})
     *name = AskText(con_, {.row = row, .prompt = prompt, .fieldCol = 36, .width = 27, .fieldFirst = true});

@@ -104,12 +104,18 @@ TEST(TestProgram, DataEntryTakesCountsAsCounts) {
   EXPECT_EQ(one->text(3, 28, 9), "         ");
   auto fraction = after([](Session& s) { s.keys({Enter}).line("2.5"); });
   EXPECT_EQ(fraction->text(4, 28, 15), "Redo from start");
+  // A negative count of samples or traits: the package's message after the
+  // field, the field asked again.
+  const std::string negativeNote = "Нужно число не меньше 0";
   auto negative = after([](Session& s) { s.keys({Enter}).line("-2"); });
-  EXPECT_EQ(negative->text(3, 40, 33), "Число не может быть отpицательным");
+  EXPECT_EQ(negative->text(3, 38, 23), negativeNote);
+  EXPECT_EQ(negative->text(3, 28, 9), "         ");
+  auto negativeTraits = after([](Session& s) { s.keys({Enter}).line("2").line("-1"); });
+  EXPECT_EQ(negativeTraits->text(5, 38, 23), negativeNote);
   auto two = after([](Session& s) { s.keys({Enter}).line("-2").line("2"); });
   EXPECT_EQ(two->text(3, 28, 9), " 2       ");
   EXPECT_EQ(two->colourAt(3, 28), (Colour{0, 3}));
-  EXPECT_EQ(two->text(3, 40, 33), std::string(33, ' '));
+  EXPECT_EQ(two->text(3, 38, 23), std::string(23, ' '));
   // The trait prompt covers the field's first column.
   EXPECT_EQ(two->colourAt(5, 28), (Colour{0, 7}));
   EXPECT_EQ(two->colourAt(5, 29), (Colour{0, 3}));
