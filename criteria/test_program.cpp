@@ -140,9 +140,8 @@ void TestProgram::PrintFrequencyTable() {
 }
 
 void TestProgram::ReadFrequencyFiles() {
-  // The screen is not cleared: the menu's first display stands inside the
-  // data entry's frame.
   UseColour(con_, Role::Dialog);
+  con_.cls();
   readData();
   data_.d = criteria::AbsentCounts(data_.k, data_.n);
   ShowBlockMenu();
@@ -176,8 +175,14 @@ void TestProgram::drawItem(int index, bool lit, bool fullDrawing) {
 }
 
 void TestProgram::ShowBlockMenu() {
+  // The first display stands in the data entry's frame, drawn again on the
+  // screen the reading cleared (so that nothing typed there, a long file
+  // name, is left beside the box); later displays have no frame.
   UseColour(con_, Role::Dialog);
-  if (menuShown_) con_.cls();
+  if (menuShown_)
+    con_.cls();
+  else
+    DrawPackageFrame(con_);
   for (int r = 2; r <= 21; ++r) con_.write(r, 2, std::string(65, ' '));
   // The box's sides in Window with the shadow on the right; its top and
   // bottom lines in Highlight.

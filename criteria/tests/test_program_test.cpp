@@ -134,6 +134,21 @@ TEST(TestProgram, DataEntryTakesCountsAsCounts) {
   EXPECT_EQ(menu->text(22, 1, 1), "╚");
   EXPECT_EQ(menu->trimmed(3), "║" + std::string(78, ' ') + "║");
   EXPECT_EQ(menu->trimmed(23), "");
+  // A numerator name that ran past the box is not left beside it (the
+  // file is missing: the failure stands on the cleared screen).
+  const std::string longName(60, 'k');
+  auto wide = after([&](Session& s) {
+    writeFileBytes(s.dir() / longName, "30 30\r\n20 20\r\n");
+    s.keys({Enter}).line("2").line("2").line(longName).line("n.txt").keys({ch('n')});
+  });
+  EXPECT_EQ(wide->text(7, 23, 27), kMenuHeading);
+  EXPECT_EQ(wide->text(7, 63, 18), std::string(17, ' ') + "║");
+  EXPECT_EQ(wide->text(8, 1, 1), "║");
+  auto missing = after([](Session& s) {
+    s.keys({Enter}).line("2").line("2").line("none.txt").line("n.txt").keys({ch('n')});
+  });
+  EXPECT_EQ(missing->trimmed(3), "Hit any key to return to system");
+  EXPECT_EQ(missing->trimmed(5), "");
 }
 
 // Keys in the tests menu: the item lit, or the screen a key leads to.
