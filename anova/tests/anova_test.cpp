@@ -128,7 +128,7 @@ TEST(Anova, KeysLeadWhereTheScreensSay) {
     SCOPED_TRACE(c.name);
     Session s;
     if (!c.quantitative.empty()) typeQuantitative(s, c.quantitative);
-    for (const Key& k : c.keys) s.keys({k});
+    s.keys(c.keys);
     const Outcome o = runAnova(s);
     EXPECT_EQ(o.kind, c.kind);
     if (c.kind == Outcome::Started) {
@@ -582,8 +582,8 @@ TEST(Anova, ScreenReportsPage) {
   // A fresh run of the Tukey or the Scheffé screen with `more` keys after it.
   auto run = [](Session& s, std::vector<Key> keys, std::vector<Key> more) {
     typeQuantitative(s, equalSamples(8));
-    for (const Key& k : keys) s.keys({k});
-    for (const Key& k : more) s.keys({k});
+    s.keys(keys);
+    s.keys(more);
     runAnova(s);
   };
   Session a;

@@ -110,7 +110,7 @@ TEST(CalkitOperations, KeysInDisplayOut) {
   for (const auto& c : cases) {
     Session s;
     s.keys(std::initializer_list<Key>{});
-    for (const Key& k : c.keys) s.keys({k});
+    s.keys(c.keys);
     EXPECT_EQ(runCalkit(s).kind, Outcome::WaitingForKey) << c.name;
     if (std::string(c.shown) == kError) {
       EXPECT_EQ(s.text(8, 49, 23), kError) << c.name;

@@ -41,7 +41,7 @@ TEST(ProgramScreens, OutputBarKeys) {
   };
   for (const Case& c : cases) {
     Session s;
-    for (Key k : c.keys) s.keys({k});
+    s.keys(c.keys);
     std::string reached;
     auto to = [&](std::string name) { return [&reached, name] { reached = name; }; };
     s.run([&](Machine& m) {

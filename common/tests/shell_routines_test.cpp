@@ -54,7 +54,7 @@ TEST(ShellRoutines, ShellToDosKeysAndCommandLine) {
   };
   for (const auto& c : cases) {
     Session s;
-    for (Key k : c.keys) s.keys({k});
+    s.keys(c.keys);
     bool back = false;
     auto out =
         s.run([&](Machine& m) { m.run([&] { ShellToDos(m, MainMenuShellForm([&] { back = true; })); }); });

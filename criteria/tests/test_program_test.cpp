@@ -193,7 +193,7 @@ TEST(TestProgram, TestsMenuStates) {
     Session s;
     writeThirtyAndTwenty(s);
     toMenu(s);
-    for (const Key& k : c.keys) s.keys({k});
+    s.keys(c.keys);
     EXPECT_EQ(runTest(s).kind, Outcome::WaitingForKey);
     if (c.lit >= 0) {
       EXPECT_EQ(litItem(s), c.lit);
@@ -341,7 +341,7 @@ TEST(TestProgram, InformationBoxKeys) {
     writeThirtyAndTwenty(s);
     toMenu(s);
     s.keys({c.test});
-    for (const Key& k : c.keys) s.keys({k});
+    s.keys(c.keys);
     runTest(s);
     EXPECT_EQ(s.text(23, 1, 31) == kBar, c.bar);
     EXPECT_EQ(s.text(7, 23, 27) == kMenuHeading, c.menu);

@@ -132,7 +132,7 @@ TEST(Mmdiv, KeysLeadWhereTheScreensSay) {
       typeDialog(s, 2, 3, "f.txt");
       s.keys({ch('n')});
     }
-    for (const Key& k : c.keys) s.keys({k});
+    s.keys(c.keys);
     const Outcome o = runMmdiv(s);
     EXPECT_EQ(o.kind, c.kind);
     EXPECT_EQ(o.program, c.program);

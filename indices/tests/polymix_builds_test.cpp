@@ -52,7 +52,7 @@ TEST(PolymixBuilds, FrameTextsOfTheMenuAndTheTitle) {
     for (const std::vector<Key>& keys : {std::vector<Key>{}, std::vector<Key>{ch('2')}}) {
       SCOPED_TRACE(build.name);
       Session s;
-      for (const Key& k : keys) s.keys({k});
+      s.keys(keys);
       runBuild(s, build.build);
       EXPECT_EQ(s.text(1, 7, 13), build.version);
       EXPECT_EQ(s.text(1, 75, 4), build.year);

@@ -286,7 +286,7 @@ TEST(KeySlots, ResumingPressesInALineWaitForItsEnd) {
 // The line editor at (row, col) with a script of keys; the typed line.
 std::string editAt(Session& s, int row, int col, const std::vector<Key>& keys,
                    const std::function<void(Console&)>& before = {}) {
-  for (const Key& k : keys) s.keys({k});
+  s.keys(keys);
   s.keys({Enter});
   std::string typed;
   s.run([&](Machine& m) {
