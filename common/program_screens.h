@@ -126,11 +126,12 @@ class ReportPager {
   // Takes the next line: after a full page the pause comes first. Returns
   // the line's number on its page (1 to linesPerPage).
   int nextLine();
-  // The lines of the current page so far.
   // Counts a line already written: the line that fills the page brings the
   // pause at once, whether or not a line follows (test's screen reports).
   void lineWritten();
+  // The lines of the current page so far.
   int count() const { return count_; }
+  // A new page: the count starts again.
   void reset() { count_ = 0; }
 
  private:
