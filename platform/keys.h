@@ -46,7 +46,6 @@ struct Key {
   bool is(char c) const { return isChar() && ch == static_cast<std::uint8_t>(c); }
   bool isEnter() const { return is('\r'); }
   bool isEsc() const { return is('\x1b'); }
-  bool isSpace() const { return is(' '); }
   bool operator==(const Key&) const = default;
 };
 

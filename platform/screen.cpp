@@ -16,7 +16,7 @@ void Screen::locate(int row, int col) {
 void Screen::clear() {
   Cell blank{' ', colour_.attribute()};
   for (auto& c : cells_) {
-    if (!(c == blank)) ++changed_, ++version_;
+    if (!(c == blank)) ++version_;
     c = blank;
   }
   row_ = 1;
@@ -27,7 +27,7 @@ void Screen::put(std::uint8_t ch) {
   if (col_ > kColumns) newline();
   Cell& c = cells_[index(row_, col_)];
   Cell now{ch, colour_.attribute()};
-  if (!(c == now)) ++changed_, ++version_;
+  if (!(c == now)) ++version_;
   c = now;
   ++col_;
 }
@@ -51,7 +51,6 @@ void Screen::scrollUp() {
   Cell blank{' ', colour_.attribute()};
   std::fill(cells_.begin() + (kLastScrollRow - 1) * kColumns, cells_.begin() + kLastScrollRow * kColumns,
             blank);
-  changed_ += kLastScrollRow * kColumns;
   ++version_;
 }
 
@@ -59,12 +58,6 @@ std::string Screen::text(int row, int col, int length) const {
   std::string bytes;
   for (int c = col; c < col + length && c <= kColumns; ++c) bytes += static_cast<char>(cell(row, c).ch);
   return cp866ToUtf8(bytes);
-}
-
-long Screen::takeChangedCount() {
-  long n = changed_;
-  changed_ = 0;
-  return n;
 }
 
 }  // namespace lum

@@ -66,8 +66,6 @@ class Screen {
   // The colour of one cell.
   Colour colourAt(int row, int col) const { return Colour::fromAttribute(cell(row, col).attr); }
 
-  // Cells written since the last call (a measure of what a redraw changes).
-  long takeChangedCount();
   // Grows with every change of a cell's byte or colour (a clear, a scroll,
   // a write that differs); tells whether the screen changed since a moment.
   unsigned long version() const { return version_; }
@@ -81,7 +79,6 @@ class Screen {
   int row_ = 1;
   int col_ = 1;
   Colour colour_{7, 0};
-  long changed_ = 0;
   unsigned long version_ = 0;
 };
 
