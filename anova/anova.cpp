@@ -185,7 +185,7 @@ void Anova::ShowHelpText() {
                         " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ. Вводятся значения вычисленных заpанее сpедних "_cp);
   HelpForm form;
   form.frame = ProgramHelpFrame();
-  // The page turns no slot off: the arrows keep the menu's states.
+  form.endPage = {Slot::Up, Slot::Down};
   form.clearAfterKey = !fromMenu;
   if (fromMenu)
     form.returnTo = [this] { ShowBlockMenu(); };

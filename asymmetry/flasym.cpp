@@ -193,9 +193,7 @@ HelpForm SectionHelpForm(Console& con, Target title) {
 void Flasym::ShowHelpText() {
   HelpForm form;
   form.frame = ProgramHelpFrame();
-  // The menu's cursor keys are off on the page, so that they do not light
-  // menu items over it.
-  form.disable = {Slot::Up, Slot::Down};
+  form.endPage = {Slot::Up, Slot::Down};
   form.returnTo = [this] { RestartAsymmetryModule(); };
   lum::ShowHelpText(
       m_, form,

@@ -32,12 +32,16 @@ void ShowHelpText(Machine& m, const HelpForm& form, const std::vector<HelpLine>&
   Console& con = m.console();
   if (form.beforeClear) form.beforeClear();
   for (Slot s : form.disable) con.disable(s);
+  Target leave = [&con, clear = form.clearAfterKey, to = form.returnTo] {
+    UseColour(con, Role::Dialog);
+    if (clear) con.cls();
+    con.goTo(to);
+  };
+  for (Slot s : form.endPage) con.arm(s, leave);
   DrawHelpFrame(con, form.frame);
   WriteHelpLines(con, lines);
   con.waitAnyKey();
-  UseColour(con, Role::Dialog);
-  if (form.clearAfterKey) con.cls();
-  con.goTo(form.returnTo);
+  con.goTo(leave);
 }
 
 void WaitForPrinter(Console& con) {

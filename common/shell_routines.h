@@ -36,6 +36,9 @@ struct HelpForm {
   std::function<void()> beforeClear{};
   // The slots turned off while the page is shown.
   std::vector<Slot> disable{};
+  // The slots that end the page as any key does: a program menu's cursor
+  // keys, which would otherwise light menu items over the page.
+  std::vector<Slot> endPage{};
   // The frame, drawn after the screen is cleared.
   HelpFrameForm frame = MainHelpFrame();
   bool clearAfterKey = false;

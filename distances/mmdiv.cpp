@@ -68,10 +68,9 @@ void Mmdiv::ShowBlockMenu() { lum::ShowBlockMenu(m_, menuForm()); }
 void Mmdiv::ResetBlockMenu() { lum::ResetBlockMenu(m_, menuForm()); }
 
 void Mmdiv::ShowHelpText() {
-  // The menu's cursor keys end its help page as any key does (back to the
-  // menu) instead of lighting items over it.
-  for (Slot s : {Slot::Up, Slot::Down}) con_.arm(s, [this] { ShowBlockMenu(); });
-  lum::ShowHelpText(m_, helpForm([this] { ShowBlockMenu(); }), HelpLines(2, build_.menuHelp));
+  HelpForm form = helpForm([this] { ShowBlockMenu(); });
+  form.endPage = {Slot::Up, Slot::Down};
+  lum::ShowHelpText(m_, form, HelpLines(2, build_.menuHelp));
 }
 
 void Mmdiv::ExitToDos() {

@@ -59,9 +59,7 @@ void Polymix::ShowHelpText(bool returnToTitle) {
   HelpForm form;
   form.frame = ProgramHelpFrame();
   form.clearAfterKey = true;
-  // The menu's cursor keys are off while the page is shown, so that they
-  // end it as any key does instead of lighting menu items over it.
-  form.disable = {Slot::Up, Slot::Down};
+  form.endPage = {Slot::Up, Slot::Down};
   if (returnToTitle)
     form.returnTo = [this] { ShowShortTitle(); };
   else

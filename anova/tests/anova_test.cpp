@@ -85,8 +85,10 @@ TEST(Anova, KeysLeadWhereTheScreensSay) {
       {"f7", none, {F7}, Outcome::Ended, 0, 0, ""},
       at("menu help", none, {F1}, 10, 4, " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ."),
       at("menu help, a key", none, {F1, ch('x'), Enter}, 7, 24, kTitleOne),
-      // The page leaves the menu's arrows as they are: Down lights item 2 over it.
-      at("menu help, down", none, {F1, Down}, 7, 22, "    2 -  КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ    "),
+      // The menu's arrows end the page as any key does, in place of lighting
+      // an item over it: the menu comes back in state one.
+      at("menu help, down", none, {F1, Down, Enter}, 7, 24, kTitleOne),
+      at("title one help, down", none, {Enter, F1, Down}, 7, 24, kTitleOne),
       at("help in the quantitative entry", none, {ch('2'), Enter, ch('3'), Enter, F1, Space}, 6, 24,
          kTitleTwo),
       at("the entry starts empty after the help", none, {ch('2'), Enter, ch('3'), Enter, F1, Space, Enter}, 3,

@@ -67,7 +67,7 @@ TEST(Polymix, KeysLeadWhereTheScreensSay) {
           At("up at item 1 does nothing", false, {Up, ch('x')}, 5, 24, kMenuItem1),
           At("menu help", false, {F1}, 2, 4, " В этом пpогpаммном блоке"),
           At("menu help back to the menu", false, {F1, ch('x')}, 5, 24, kMenuItem1),
-          At("menu help, down is off", false, {F1, Down}, 1, 68, "[ H E L P ]"),
+          At("menu help, down is any key", false, {F1, Down, ch('x')}, 5, 24, kMenuItem1),
           At("title help back to the title", false, {ch('2'), F1, ch('x')}, 5, 25, kTitle),
           At("title esc", false, {ch('2'), Esc}, 5, 24, kMenuItem1),
           At("title other keys", false, {ch('2'), ch('x'), Space, Down}, 5, 25, kTitle),
