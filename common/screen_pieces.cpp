@@ -52,9 +52,14 @@ KeyItem HelpKeyItem() { return {5, "F1", 7, " ПОМОЩЬ"_cp}; }
 
 KeyItem ExitKeyItem() { return {66, "F7", 68, " ВЫХОД"_cp}; }
 
+std::vector<KeyItem> ScreenPrinterExitKeyItems() {
+  return {{46, "F5", 49, "ЭКРAН"_cp}, {55, "F6", 57, "ПРИНТЕР"_cp}, ExitKeyItem()};
+}
+
 std::vector<KeyItem> StandardOutputKeyItems() {
-  return {
-      {36, "F4", 39, " ФAЙЛ "_cp}, {46, "F5", 49, "ЭКРAН"_cp}, {55, "F6", 57, "ПРИНТЕР"_cp}, ExitKeyItem()};
+  std::vector<KeyItem> items{{36, "F4", 39, " ФAЙЛ "_cp}};
+  for (const KeyItem& k : ScreenPrinterExitKeyItems()) items.push_back(k);
+  return items;
 }
 
 // --- The box with a shadow.

@@ -76,6 +76,8 @@ KeyItem HelpKeyItem();
 KeyItem ExitKeyItem();
 // F4 " ФAЙЛ ", F5 "ЭКРAН", F6 "ПРИНТЕР", F7 " ВЫХОД".
 std::vector<KeyItem> StandardOutputKeyItems();
+// The same without F4: F5, F6, F7.
+std::vector<KeyItem> ScreenPrinterExitKeyItems();
 
 // --- A box with a shadow.
 

@@ -279,8 +279,7 @@ void Mmdiv::ChooseOutputWithoutFiles(int labelCol, std::string_view label, Targe
   Put(con_, 23, 18, Role::KeyLabel, std::string(6, ' '));
   Put(con_, 23, 28, Role::Highlight, std::string(6, ' '));
   Put(con_, 23, 38, Role::Highlight, std::string(6, ' '));
-  DrawKeyBar(con_, {.items = {{46, "F5", 49, "ЭКРAН"_cp}, {55, "F6", 57, "ПРИНТЕР"_cp}, ExitKeyItem()},
-                     .markCol = kExitMarkCol});
+  DrawKeyBar(con_, {.items = ScreenPrinterExitKeyItems(), .markCol = kExitMarkCol});
   Put(con_, 23, labelCol, Role::Dialog, label);
   // F1: the menu's help page, and from it the menu with the data reset.
   con_.arm(Slot::F1, [this] { ShowHelpText(); });

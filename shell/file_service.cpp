@@ -158,8 +158,7 @@ void CheckDataFileDialog(Machine& m, const FileServiceRoutes& routes) {
   con.write(4, 20, "Файл называется:  "_cp);
   Put(con, con.screen().row(), con.screen().column(), Role::Window, name);
 
-  const std::vector<KeyItem> outputs = StandardOutputKeyItems();
-  DrawKeyBar(con, {.items = {outputs.begin() + 1, outputs.end()}, .markCol = kExitMarkCol});
+  DrawKeyBar(con, {.items = ScreenPrinterExitKeyItems(), .markCol = kExitMarkCol});
   Put(con, 23, 3, Role::Dialog, "              Ваpианты вывода инфоpмации :"_cp);
 
   con.disable(Slot::F1);
