@@ -176,7 +176,9 @@ void Calkit::StoreMemory() {
 
 void Calkit::RecallMemory() {
   calc_.current = calc_.memory;
-  Put(con_, 6, 10, Role::CalcDisplay, num(calc_.current));
+  // Over the whole display, so that nothing of a longer number stays.
+  Put(con_, 6, 10, Role::CalcDisplay, blanks(23));
+  con_.write(6, 10, num(calc_.current));
 }
 
 void Calkit::DispatchCalculatorKey() {
@@ -509,6 +511,8 @@ void Calkit::ShowOneVariableScreen() {
 }
 
 void Calkit::DrawOneVariableHelp() {
+  // In the calculator's colour: the legend above leaves its blue current.
+  UseColour(con_, Role::CalcDisplay);
   BlankRows(con_, 4, 10, 49, 21);
   WriteHelpLines(con_, {
                            {4, 49, {{Role::CalcMenu, "Полный вывод инфоpм.[g]"_cp}}},
@@ -764,6 +768,9 @@ void Calkit::EnterDataPairs() {
     UseColour(con_, Role::CalcDisplay);
     con_.write(8, 49, blanks(23));
     con_.write(8, 49, cat({" Sum X=", num(pairs_.Sx), "n=", whole(i)}));
+    // Blanked first as the sum of x: a shorter sum must not keep digits
+    // of the one before.
+    con_.write(9, 49, blanks(23));
     con_.write(9, 49, cat({" Sum Y=", num(pairs_.Sy)}));
     con_.write(6, 10, blanks(22));
     ++i;

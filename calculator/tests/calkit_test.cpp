@@ -200,6 +200,11 @@ TEST(CalkitMemory, StoreAndRecallServedInTheMiddleOfALine) {
   // F2 while the operand is typed makes the memory the first operand.
   road.k({ch('+'), ch('1'), F2, Enter, Enter});
   EXPECT_EQ(display(*travel(road).s), " 6");
+  // A recalled number replaces the whole display, not only its first cells.
+  {
+    auto r = travel(Road(road).k({ch('r'), ch('='), F2}));
+    EXPECT_EQ(r->text(6, 10, 23), " 5" + std::string(21, ' '));
+  }
   // The face redraw hides the mark; the memory keeps 5.
   road.k({ch('c'), Enter, F2});
   auto r = travel(road);
@@ -298,6 +303,8 @@ Road oneToFive() {
 TEST(CalkitStatistics, FileEntryAndTheEndMarker) {
   auto r = travel(oneToFive());
   EXPECT_EQ(r->text(4, 49, 23), "Полный вывод инфоpм.[g]");
+  // The help box's blank rows keep the screen's black.
+  EXPECT_EQ(r->colourAt(8, 49), (Colour{3, 0}));
 }
 
 TEST(CalkitStatistics, MissingFileIsTheFailure) {
@@ -374,6 +381,13 @@ TEST(CalkitReports, RegressionFileReport) {
                       .line("regr.txt"));
   expectLinesEqual(reportLines(r->dir() / "regr.txt"),
                    goldenLines("calculator/tests/golden/calkit_regression_report.txt"));
+}
+
+TEST(CalkitStatistics, PairEntryShowsTheSums) {
+  // 1.5 + 1.5: the shorter sum of y leaves nothing of the longer one.
+  auto r = travel(toStatistics().k({ch('2'), ch('r')}).lines({"1,1.5", "2,1.5"}));
+  EXPECT_EQ(r->text(8, 49, 23), " Sum X= 3 n= 2" + std::string(9, ' '));
+  EXPECT_EQ(r->text(9, 49, 23), " Sum Y= 3" + std::string(14, ' '));
 }
 
 TEST(CalkitReports, RegressionScreenAndPrinterReports) {
