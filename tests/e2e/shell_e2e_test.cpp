@@ -30,14 +30,10 @@ fs::path packageWith(const std::string& standIn) {
 TEST(ShellE2E, StartUpThroughThreeScreensToTheMainMenuAndF7) {
   fs::path work = scratchDir();
   TmuxPane pane(work, quote((packageDir() / "lumstart").string()));
-  ASSERT_TRUE(pane.waitFor("Нажмите любую клавишу")) << pane.screen();
-  pane.keys({"Escape"});
-  ASSERT_TRUE(pane.waitFor("Нажмите клавишу")) << pane.screen();
-  pane.keys({"F1"});
-  ASSERT_TRUE(pane.waitFor("нажмите любую")) << pane.screen();
-  pane.keys({"x"});
-  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
-  pane.keys({"F7"});
+  ASSERT_TRUE(pane.play({{"Нажмите любую клавишу", "", {"Escape"}},
+                         {"Нажмите клавишу", "", {"F1"}},
+                         {"нажмите любую", "", {"x"}},
+                         {"ПОМОЩЬ", "", {"F7"}}}));
   ASSERT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
 }
@@ -56,11 +52,9 @@ TEST(ShellE2E, MenuItemStartsItsProgramInTheCurrentDirectory) {
 TEST(ShellE2E, MissingProgramIsTheFileNotFoundFailure) {
   fs::path pkg = packageWith("");
   TmuxPane pane(scratchDir(), quote((pkg / "lummenu.ovx").string()));
-  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
-  pane.keys({"F2", "Down", "Enter"});
-  ASSERT_TRUE(pane.waitFor("File not found: polymix.ovx")) << pane.screen();
-  ASSERT_TRUE(pane.waitFor("Hit any key to return to system")) << pane.screen();
-  pane.keys({"Enter"});
+  ASSERT_TRUE(pane.play({{"ПОМОЩЬ", "", {"F2", "Down", "Enter"}},
+                         {"File not found: polymix.ovx"},
+                         {"Hit any key to return to system", "", {"Enter"}}}));
   EXPECT_TRUE(pane.waitFor("EXIT=1")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
   // The message stays on the terminal after the program has ended.
@@ -103,10 +97,7 @@ TEST(ShellE2E, ADeletePatternLongerThanItsFieldRemovesOnlyWhatMatches) {
   fs::create_directory(work / dir);
   for (const char* n : {"a.bak", "b.bak", "keep.dat", "keep.txt"}) std::ofstream(work / dir / n) << "1";
   TmuxPane pane(work, quote((packageDir() / "lummenu.ovx").string()));
-  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
-  pane.keys({"F3", "6"});
-  ASSERT_TRUE(pane.waitFor("ВЫ ХОТИТЕ УДAЛИТЬ ФАЙЛ")) << pane.screen();
-  pane.keys({"y"});
+  ASSERT_TRUE(pane.play({{"ПОМОЩЬ", "", {"F3", "6"}}, {"ВЫ ХОТИТЕ УДAЛИТЬ ФАЙЛ", "", {"y"}}}));
   ASSERT_TRUE(pane.waitFor("Введите имя удаляемого файла:")) << pane.screen();
   // Longer than the 43 columns left of the field's row: the line goes on
   // at the next row, and the whole pattern is used.
