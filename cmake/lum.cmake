@@ -38,24 +38,15 @@ function(lum_add_program name)
   endif()
 endfunction()
 
-# lum_program_files(NAME... [PENDING NAME...]): includes NAME.cmake, the
-# build file of each program of the folder. A missing file stops the
-# configuration, so that no program leaves the build unnoticed; a PENDING
-# program (its screens not written yet) is reported while its file is
-# missing.
+# lum_program_files(NAME...): includes NAME.cmake, the build file of each
+# program of the folder. A missing file stops the configuration, so that no
+# program leaves the build unnoticed.
 function(lum_program_files)
-  cmake_parse_arguments(F "" "" "PENDING" ${ARGN})
-  foreach(program ${F_UNPARSED_ARGUMENTS})
+  foreach(program ${ARGN})
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${program}.cmake)
       message(FATAL_ERROR "${program}: ${CMAKE_CURRENT_SOURCE_DIR}/${program}.cmake is missing")
     endif()
-  endforeach()
-  foreach(program ${F_UNPARSED_ARGUMENTS} ${F_PENDING})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${program}.cmake)
-      include(${CMAKE_CURRENT_SOURCE_DIR}/${program}.cmake)
-    else()
-      message(STATUS "${program}: not in the build yet (no ${program}.cmake)")
-    endif()
+    include(${CMAKE_CURRENT_SOURCE_DIR}/${program}.cmake)
   endforeach()
 endfunction()
 
