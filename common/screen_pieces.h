@@ -29,10 +29,6 @@ void DrawFrameSides(Console& con, int lastRow = 22);
 // Without `bottomLine` the sides go down to `bottomRow` and the frame stays
 // open below (anova's entry of means).
 void DrawScreenFrame(Console& con, int bottomRow = 22, bool bottomLine = true);
-// The frame's former name; DrawScreenFrame is the one to call.
-inline void DrawPackageFrame(Console& con, int bottomRow = 22, bool bottomLine = true) {
-  DrawScreenFrame(con, bottomRow, bottomLine);
-}
 
 // The version and year that a program shows on its frame.
 struct Version {

@@ -182,7 +182,7 @@ void TestProgram::ShowBlockMenu() {
   if (menuShown_)
     con_.cls();
   else
-    DrawPackageFrame(con_);
+    DrawScreenFrame(con_);
   for (int r = 2; r <= 21; ++r) con_.write(r, 2, std::string(65, ' '));
   // The box's sides in Window with the shadow on the right; its top and
   // bottom lines in Highlight.
