@@ -93,7 +93,7 @@ namespace {
                  {{{CharKey('1')}, first},
                   {{CharKey('2')}, second},
                   {{kEnterKey}, enterIsFirst ? first : second},
-                  {{kEscKey}, [&m] { m.startProgram("lummenu.ovx"); }}},
+                  {{kEscKey}, [&m] { m.replaceWith("lummenu.ovx"); }}},
                  {kSpaceKey});
 }
 

@@ -121,7 +121,7 @@ void Flasym::ReadMenuKeys(int lit) {
     const Section section = sections[i - 1];
     choices.push_back({keys, [this, section] { DrawProgramTitle(section); }});
   }
-  choices.push_back({{kEscKey}, [this] { m_.startProgram("lummenu.ovx"); }});
+  choices.push_back({{kEscKey}, [this] { m_.replaceWith("lummenu.ovx"); }});
   ReadKeyChoices(con_, choices, {kSpaceKey});
 }
 

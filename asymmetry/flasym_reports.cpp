@@ -336,7 +336,7 @@ void Flasym::RunTraitLoop(OutputTarget target, ReportFile* file) {
 void Flasym::FinishQualitativeReport() {
   con_.println(kRule74);
   con_.cls();
-  if (way_ == InputWay::FourFieldTables) m_.startProgram("lummenu.ovx");
+  if (way_ == InputWay::FourFieldTables) m_.replaceWith("lummenu.ovx");
   RestartAsymmetryModule();
 }
 

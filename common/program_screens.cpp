@@ -16,7 +16,7 @@ Target orExit(Machine& m, const Target& t) {
 Target mainMenu(Machine& m, bool colourFirst) {
   return [&m, colourFirst] {
     if (colourFirst) UseColour(m.console(), Role::Dos);
-    m.startProgram("lummenu.ovx");
+    m.replaceWith("lummenu.ovx");
   };
 }
 

@@ -127,12 +127,12 @@ void PlayJingle(Machine& m) { m.speaker().playBackground(jingleMelody()); }
 
 void ReturnToMainMenu(Machine& m) {
   m.console().cls();
-  m.startProgram("lummenu.ovx");
+  m.replaceWith("lummenu.ovx");
 }
 
 void ReturnToMainMenu(Machine& m, double toneTicks) {
   m.speaker().tone(100, toneTicks);
-  m.startProgram("lummenu.ovx");
+  m.replaceWith("lummenu.ovx");
 }
 
 }  // namespace lum

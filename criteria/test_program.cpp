@@ -54,7 +54,7 @@ void TestProgram::DrawProgramTitle() {
   f.disableCursorKeys = false;
   f.help = [this] { ShowHelpText(); };
   f.exit = [this] { ExitToDos(); };
-  f.escape = [this] { m_.startProgram("lummenu.ovx"); };
+  f.escape = [this] { m_.replaceWith("lummenu.ovx"); };
   f.enter = [this] { AskSampleAndTraitCounts(); };
   lum::DrawProgramTitle(m_, f);
 }
@@ -216,7 +216,7 @@ void TestProgram::FocusMultipleGItem() {
                   {letter('f'), [this] { RunFisherTest(); }},
                   {letter('d'), [this] { ShellToDos(); }},
                   {letter('q'), [this] { ExitToDos(); }},
-                  {{kEscKey}, [this] { m_.startProgram("lummenu.ovx"); }}},
+                  {{kEscKey}, [this] { m_.replaceWith("lummenu.ovx"); }}},
                  {kSpaceKey});
 }
 

@@ -308,7 +308,7 @@ void GeneticDistanceProgram::ShowScreenReport() {
   WriteRogersBlock(screen, data_, pairs_, OutputTarget::Screen);
   con_.waitAnyKey();
   con_.cls();
-  m_.startProgram("mmdiv.ovx");
+  m_.replaceWith("mmdiv.ovx");
 }
 
 void GeneticDistanceProgram::PrintReport() {
@@ -345,7 +345,7 @@ void GeneticDistanceProgram::WriteFileReport() {
   file.close();
   UseColour(con_, Role::Dos);
   con_.cls();
-  m_.startProgram("mmdiv.ovx");
+  m_.replaceWith("mmdiv.ovx");
 }
 
 void RunGendist(Machine& m) {

@@ -59,7 +59,7 @@ BlockMenuForm Mmdiv::menuForm() {
   f.help = [this] { ShowHelpText(); };
   f.exit = [this] { ExitToDos(); };
   f.reset = [this] { resetData(); };
-  if (!build_.dosColourBeforeMainMenu) f.escapeOne = [this] { m_.startProgram("lummenu.ovx"); };
+  if (!build_.dosColourBeforeMainMenu) f.escapeOne = [this] { m_.replaceWith("lummenu.ovx"); };
   return f;
 }
 
@@ -343,7 +343,7 @@ void Mmdiv::ChooseGeneticVariant() {
       for (Slot s : {Slot::F1, Slot::F5, Slot::Up, Slot::Down, Slot::F6}) con_.disable(s);
     ReadKeyChoices(con_,
                    {{{CharKey('1')}, [this] { AskShortGeneticData(); }},
-                    {{CharKey('2')}, [this] { m_.startProgram(build_.standardGenetic); }},
+                    {{CharKey('2')}, [this] { m_.replaceWith(build_.standardGenetic); }},
                     {{kEscKey}, [this] { ResetBlockMenu(); }}},
                    {kSpaceKey, kEnterKey});
   }
@@ -357,7 +357,7 @@ void Mmdiv::ChooseGeneticVariant() {
   UseColour(con_, Role::Dialog);
   for (Slot s : {Slot::F1, Slot::F5, Slot::Up, Slot::Down, Slot::F6}) con_.disable(s);
   ReadKeyChoices(con_,
-                 {{{CharKey('1')}, [this] { m_.startProgram("gendist.ovx"); }},
+                 {{{CharKey('1')}, [this] { m_.replaceWith("gendist.ovx"); }},
                   {{CharKey('2'), kEscKey}, [this] { ShowBlockMenu(); }}},
                  {kSpaceKey, kEnterKey});
 }

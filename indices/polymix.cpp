@@ -42,13 +42,13 @@ BlockMenuForm Polymix::menuForm() {
   f.item2 = " 2 - Кpаткий pасчет по двум фенам"_cp;
   f.hint = "  Выбеpите нужную пpоцедуpу  "_cp;
   f.escLine = "     Выход в главное меню - [Esc]  "_cp;
-  f.block1 = [this] { m_.startProgram("polyst2b.ovx"); };
+  f.block1 = [this] { m_.replaceWith("polyst2b.ovx"); };
   // "1" with item 2 lit starts the same program under its other name.
-  f.block1Two = [this] { m_.startProgram("polyst2.ovx"); };
+  f.block1Two = [this] { m_.replaceWith("polyst2.ovx"); };
   f.block2 = [this] { ShowShortTitle(); };
   f.help = [this] { ShowHelpText(false); };
   f.exit = [this] { ExitToDos(); };
-  f.escapeOne = [this] { m_.startProgram("lummenu.ovx"); };
+  f.escapeOne = [this] { m_.replaceWith("lummenu.ovx"); };
   f.reset = [this] { resetData(); };
   return f;
 }
@@ -221,7 +221,7 @@ void Polymix::ChooseMuOutput() {
   targets.screen = [this] { ShowMuReport(); };
   targets.printer = [this] { PrintMuReport(); };
   targets.exit = [this] { ExitToDos(); };
-  targets.escape = [this] { m_.startProgram("lummenu.ovx"); };
+  targets.escape = [this] { m_.replaceWith("lummenu.ovx"); };
   targets.beeps = {kEnterKey};
   lum::ChooseOutputTarget(m_, indexBar(), targets);
 }
@@ -244,7 +244,7 @@ void Polymix::ChooseSimilarityOutput() {
   targets.screen = [this] { ShowSimilarityReport(); };
   targets.printer = [this] { PrintSimilarityReport(); };
   targets.exit = [this] { ExitToDos(); };
-  targets.escape = [this] { m_.startProgram("lummenu.ovx"); };
+  targets.escape = [this] { m_.replaceWith("lummenu.ovx"); };
   targets.beeps = {kEnterKey};
   lum::ChooseOutputTarget(m_, indexBar(), targets);
 }

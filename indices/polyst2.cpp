@@ -26,7 +26,7 @@ void Polyst2::StartPolymix(bool clear) {
   }
   // The report file of a part-1 report is flushed and closed on the way out.
   report_.close();
-  m_.startProgram("polymix.ovx");
+  m_.replaceWith("polymix.ovx");
 }
 
 void Polyst2::ShowStartScreen() {

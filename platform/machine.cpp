@@ -41,7 +41,7 @@ void Machine::run(Target first) {
   }
 }
 
-void Machine::startProgram(std::string_view file) {
+void Machine::replaceWith(std::string_view file) {
   std::filesystem::path path = packageDir_ / std::string(file);
   if (checkProgramFiles_ && access(path.c_str(), X_OK) != 0) fail(ErrorKind::FileNotFound, file);
   throw StartRequest{std::string(file), path};

@@ -49,9 +49,11 @@ class Machine {
   // screen that returns ends the program.
   void run(Target first);
 
-  // Ends this program and starts the program file `file` from the package
-  // directory; a missing file is the standard failure "File not found".
-  [[noreturn]] void startProgram(std::string_view file);
+  // Replaces the running program by the program file `file` of the package
+  // directory (the process is replaced, nothing returns here); a missing
+  // file is the standard failure "File not found". Not to be confused with
+  // StartProgram of common, a program's own start before its menu.
+  [[noreturn]] void replaceWith(std::string_view file);
   // Ends the program and returns to the operating system.
   [[noreturn]] void endProgram(int status = 0);
 

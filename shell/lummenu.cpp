@@ -332,7 +332,7 @@ void MainMenuProgram::ReadMenuKeys(Menu menu, int item, bool allDigits) {
 void MainMenuProgram::ChooseItem(Menu menu, int item) {
   switch (menu) {
     case Menu::Main:
-      m_.startProgram(kAnalysisPrograms[item - 1]);
+      m_.replaceWith(kAnalysisPrograms[item - 1]);
     case Menu::File: {
       FileServiceRoutes routes{[this] { ShowMainScreen(); }, [this] { ExitWithFarewell(); }};
       using Service = void (*)(Machine&, const FileServiceRoutes&);
@@ -348,7 +348,7 @@ void MainMenuProgram::ChooseItem(Menu menu, int item) {
         case 2:
           con_.goTo([this] { ShowBeginnerAdvice(); });
         case 3:
-          m_.startProgram("calkit.ovx");
+          m_.replaceWith("calkit.ovx");
         case 4:
           con_.goTo([this] { ShowBibliography(); });
         default:

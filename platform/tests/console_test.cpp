@@ -378,7 +378,7 @@ TEST(Failure, ShowsTheStandardScreen) {
 TEST(Machine, StartingAMissingProgramIsFileNotFound) {
   Session s;
   s.checkProgramFiles(true);
-  auto out = s.run([](Machine& m) { m.startProgram("mmdiv.ovx"); });
+  auto out = s.run([](Machine& m) { m.replaceWith("mmdiv.ovx"); });
   EXPECT_EQ(out.kind, Outcome::Failed);
   EXPECT_EQ(out.error, ErrorKind::FileNotFound);
   EXPECT_EQ(out.detail, "mmdiv.ovx");
