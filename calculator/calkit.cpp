@@ -34,6 +34,11 @@ void BlankRows(Console& con, int from, int to, int col, int width) {
 // A typed text is "end" or "e" once its blanks are dropped.
 bool isEndText(std::string_view text) { return text == "end" || text == "e"; }
 
+// A letter key in either case.
+std::vector<Key> EitherCase(char lower) {
+  return {CharKey(lower), CharKey(static_cast<char>(lower - 'a' + 'A'))};
+}
+
 // Rounds to the nearest whole number, halves to the even one.
 long roundHalfEven(float v) { return std::lrint(static_cast<double>(v)); }
 
@@ -184,94 +189,41 @@ void Calkit::RecallMemory() {
 void Calkit::DispatchCalculatorKey() {
   Put(con_, 8, 49, Role::CalcPrompt, " Введите символ/букву  "_cp);
   UseColour(con_, Role::CalcDisplay);
-  for (;;) {
-    BindMemoryKeys();
-    const Key k = con_.readKey();
-    if (!k.isChar()) continue;
-    switch (k.ch) {
-      case '+':
-        EnterSecondOperand(BinaryOp::Add);
-      case '-':
-        EnterSecondOperand(BinaryOp::Subtract);
-      case '*':
-        EnterSecondOperand(BinaryOp::Multiply);
-      case '/':
-        EnterSecondOperand(BinaryOp::Divide);
-      case 'e':
-      case 'E':
-        RunUnary(UnaryOp::Exponent);
-      case 'r':
-      case 'R':
-        RunUnary(UnaryOp::SquareRoot);
-      case 'l':
-      case 'L':
-        RunUnary(UnaryOp::DecimalLog);
-      case 'n':
-      case 'N':
-        RunUnary(UnaryOp::NaturalLog);
-      case 'd':
-      case 'D':
-        RaiseToPower();
-      case 'f':
-      case 'F':
-        RunUnary(UnaryOp::Factorial);
-      case 'i':
-      case 'I':
-        RunUnary(UnaryOp::Sine);
-      case 'o':
-      case 'O':
-        RunUnary(UnaryOp::Cosine);
-      case 't':
-      case 'T':
-        RunUnary(UnaryOp::Tangent);
-      case 'g':
-      case 'G':
-        RunUnary(UnaryOp::Cotangent);
-      case '\t':
-        RunUnary(UnaryOp::ChangeSign);
-      case 'p':
-      case 'P':
-        RunUnary(UnaryOp::Pi);
-      case 'a':
-      case 'A':
-        DispatchInverseKey();
-      case 's':
-      case 'S':
-        ShowStatisticsStart();
-      case 'c':
-      case 'C':
-      case kEsc:
-        RedrawCalculator();
-      case 'x':
-      case 'X':
-        LeaveCalculator();
-      default:
-        break;
-    }
-  }
+  BindMemoryKeys();
+  const auto unary = [this](UnaryOp op) -> Target { return [this, op] { RunUnary(op); }; };
+  const auto binary = [this](BinaryOp op) -> Target { return [this, op] { EnterSecondOperand(op); }; };
+  ReadKeyChoices(con_, {
+                           {{CharKey('+')}, binary(BinaryOp::Add)},
+                           {{CharKey('-')}, binary(BinaryOp::Subtract)},
+                           {{CharKey('*')}, binary(BinaryOp::Multiply)},
+                           {{CharKey('/')}, binary(BinaryOp::Divide)},
+                           {EitherCase('e'), unary(UnaryOp::Exponent)},
+                           {EitherCase('r'), unary(UnaryOp::SquareRoot)},
+                           {EitherCase('l'), unary(UnaryOp::DecimalLog)},
+                           {EitherCase('n'), unary(UnaryOp::NaturalLog)},
+                           {EitherCase('d'), [this] { RaiseToPower(); }},
+                           {EitherCase('f'), unary(UnaryOp::Factorial)},
+                           {EitherCase('i'), unary(UnaryOp::Sine)},
+                           {EitherCase('o'), unary(UnaryOp::Cosine)},
+                           {EitherCase('t'), unary(UnaryOp::Tangent)},
+                           {EitherCase('g'), unary(UnaryOp::Cotangent)},
+                           {{CharKey('\t')}, unary(UnaryOp::ChangeSign)},
+                           {EitherCase('p'), unary(UnaryOp::Pi)},
+                           {EitherCase('a'), [this] { DispatchInverseKey(); }},
+                           {EitherCase('s'), [this] { ShowStatisticsStart(); }},
+                           {{CharKey('c'), CharKey('C'), kEscKey}, [this] { RedrawCalculator(); }},
+                           {EitherCase('x'), [this] { LeaveCalculator(); }},
+                       });
 }
 
 void Calkit::DispatchInverseKey() {
-  for (;;) {
-    const Key k = con_.readKey();
-    if (!k.isChar()) continue;
-    switch (k.ch) {
-      case 'i':
-      case 'I':
-        RunUnary(UnaryOp::Arcsine);
-      case 'o':
-      case 'O':
-        RunUnary(UnaryOp::Arccosine);
-      case 't':
-      case 'T':
-        RunUnary(UnaryOp::Arctangent);
-      case 'g':
-      case 'G':
-        RunUnary(UnaryOp::Arccotangent);
-      default:
-        break;
-    }
-  }
+  const auto unary = [this](UnaryOp op) -> Target { return [this, op] { RunUnary(op); }; };
+  ReadKeyChoices(con_, {
+                           {EitherCase('i'), unary(UnaryOp::Arcsine)},
+                           {EitherCase('o'), unary(UnaryOp::Arccosine)},
+                           {EitherCase('t'), unary(UnaryOp::Arctangent)},
+                           {EitherCase('g'), unary(UnaryOp::Arccotangent)},
+                       });
 }
 
 void Calkit::RunUnary(UnaryOp op) {
@@ -312,11 +264,8 @@ void Calkit::RaiseToPower() {
 void Calkit::ShowCalcResult(float result) {
   calc_.result = result;
   Put(con_, 9, 49, Role::CalcDim, "Сбpoc числа-> C        "_cp);
-  for (;;) {
-    const Key k = con_.readKey();
-    if (k.is('c') || k.isEsc()) RedrawCalculator();
-    if (k.is('=') || k.isEnter()) break;
-  }
+  // C or Esc starts anew, = or Enter takes the result on.
+  if (ReadAnswer(con_, {{CharKey('c'), kEscKey}, {CharKey('='), kEnterKey}}) == 0) RedrawCalculator();
   UseColour(con_, Role::CalcDisplay);
   calc_.current = calc_.result;
   con_.write(6, 10, blanks(23));
@@ -561,53 +510,36 @@ void Calkit::ShowLimits() {
 }
 
 void Calkit::DispatchOneVariableKey() {
-  for (;;) {
-    const Key k = con_.readKey();
-    if (!k.isChar()) continue;
-    const OneVariableResults& r = results_;
-    switch (k.ch) {
-      case 'm':
-        ShowMeanWithError();
-        break;
-      case 'l':
-        ShowLimits();
-        break;
-      case 'r':
-        ClearDisplay(), ShowSelectedValue(r.VAR);
-        break;
-      case 'd':
-        ClearDisplay(), ShowSelectedValue(r.STD);
-        break;
-      case 'v':
-        ClearDisplay(), ShowSelectedValue(r.Cv);
-        break;
-      case 'e':
-        ClearDisplay(), ShowSelectedValue(r.m);
-        break;
-      case 'x':
-        ClearDisplay(), ShowSelectedValue(r.Ex);
-        break;
-      case 'a':
-        ClearDisplay(), ShowSelectedValue(r.As);
-        break;
-      case 'u':
-        ClearDisplay(), ShowSelectedValue(r.S2);
-        break;
-      case 'g':
-        OutputOneVariableResults();
-      case '?':
-        ListDataForCorrection(1);
-      case '!':
-        RenameDataFile();
-      case 'n':
-      case kEsc:
-        ShowStatisticsStart();
-      case 'c':
-        RedrawCalculator();
-      default:
-        break;
-    }
-  }
+  // A shown value keeps the keys read for the next letter.
+  const auto show = [this](std::function<void()> display) -> Target {
+    return [this, display] {
+      display();
+      DispatchOneVariableKey();
+    };
+  };
+  const auto value = [this, &show](float v) {
+    return show([this, v] {
+      ClearDisplay();
+      ShowSelectedValue(v);
+    });
+  };
+  const OneVariableResults& r = results_;
+  ReadKeyChoices(con_, {
+                           {{CharKey('m')}, show([this] { ShowMeanWithError(); })},
+                           {{CharKey('l')}, show([this] { ShowLimits(); })},
+                           {{CharKey('r')}, value(r.VAR)},
+                           {{CharKey('d')}, value(r.STD)},
+                           {{CharKey('v')}, value(r.Cv)},
+                           {{CharKey('e')}, value(r.m)},
+                           {{CharKey('x')}, value(r.Ex)},
+                           {{CharKey('a')}, value(r.As)},
+                           {{CharKey('u')}, value(r.S2)},
+                           {{CharKey('g')}, [this] { OutputOneVariableResults(); }},
+                           {{CharKey('?')}, [this] { ListDataForCorrection(1); }},
+                           {{CharKey('!')}, [this] { RenameDataFile(); }},
+                           {{CharKey('n'), kEscKey}, [this] { ShowStatisticsStart(); }},
+                           {{CharKey('c')}, [this] { RedrawCalculator(); }},
+                       });
 }
 
 void Calkit::OutputOneVariableResults() {
