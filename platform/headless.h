@@ -22,7 +22,7 @@ class HeadlessBackend : public Backend {
   // boundary from now.
   void pressDuring(Key k, int afterSteps);
 
-  void present(const Screen&) override { ++presents_; }
+  void present(const Screen&) override {}
   // Sees each screen the console offers after a change (what the terminal
   // would show while the program works).
   void offer(const Screen& screen) override {
@@ -34,7 +34,6 @@ class HeadlessBackend : public Backend {
   void bell() override { ++bells_; }
 
   int bells() const { return bells_; }
-  int presents() const { return presents_; }
   bool scriptDone() const { return waiting_.empty(); }
   // The step boundaries passed so far (a measure for pressDuring).
   long polls() const { return polls_; }
@@ -48,7 +47,6 @@ class HeadlessBackend : public Backend {
   std::vector<Pending> during_;
   long polls_ = 0;
   int bells_ = 0;
-  int presents_ = 0;
 };
 
 }  // namespace lum
