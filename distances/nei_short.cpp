@@ -32,7 +32,10 @@ ShortPair shortPair(const SampleTraitMatrix& p, int first, int second) {
   out.jx = stored(jx, where);
   out.jy = stored(jy, where);
   out.sq = stored(sq, where);
-  out.in = stored(divide(out.jxy, squareRoot(static_cast<double>(out.jx) * out.jy, where()), where), where);
+  // In is at most 1 in exact arithmetic; samples whose frequencies are
+  // proportional pass it only by single-precision rounding.
+  const double in = divide(out.jxy, squareRoot(static_cast<double>(out.jx) * out.jy, where()), where);
+  out.in = stored(in > 1 ? 1.0 : in, where);
   out.dn = stored(-logarithm(out.in, where()), where);
   out.dr = stored(std::sqrt(2.0) / 2 * p.traits() * out.sq, where);
   out.ir = stored(1.0 - out.dr, where);

@@ -57,6 +57,15 @@ TEST(NeiShort, PairsWorkedByHand) {
   EXPECT_EQ(same.dr, 0.0f);
   EXPECT_EQ(same.ir, 1.0f);
 
+  // Proportional frequencies (5/31, 2/37 and 15/31, 6/37): In is 1, not
+  // one unit of the last place above it, and Dn is 0, not negative.
+  SampleTraitMatrix k(2, 2), n(2, 2);
+  k(1, 1) = 5, k(1, 2) = 2, k(2, 1) = 15, k(2, 2) = 6;
+  n(1, 1) = n(2, 1) = 31, n(1, 2) = n(2, 2) = 37;
+  const ShortPair proportional = shortPair(frequencies(k, n), 1, 2);
+  EXPECT_EQ(proportional.in, 1.0f);
+  EXPECT_EQ(proportional.dn, 0.0f);
+
   std::initializer_list<float> first = {.3f, .3f, .3f, .3f, .3f, .3f, .3f, .3f, .3f, .3f,
                                         .3f, .3f, .3f, .3f, .3f, .3f, .3f, .3f, .3f, .3f};
   std::initializer_list<float> second = {.4f, .4f, .4f, .4f, .4f, .4f, .4f, .4f, .4f, .4f,
