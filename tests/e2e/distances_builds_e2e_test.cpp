@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "package_roads.h"
 #include "platform/testing/session.h"
 #include "tmux_driver.h"
 
@@ -18,19 +19,11 @@ namespace fs = std::filesystem;
 using lum::testing::reportLines;
 using lum::testing::writeFileBytes;
 
-void typeLine(TmuxPane& pane, const std::string& value) {
-  pane.text(value);
-  pane.keys({"Enter"});
-}
+constexpr const char* kMmdivItem1 = " 1-Pасчет фенетических дистанций  ";
 
-// lummenu's MENU item 1, in a package where `build` is mmdiv.ovx.
-void startFromTheMainMenu(TmuxPane& pane) {
-  ASSERT_TRUE(pane.waitFor("CЕРВИС")) << pane.screen();
-  pane.keys({"F2"});
-  ASSERT_TRUE(pane.waitFor(" 1 - РACЧЕТ ДИСТAНЦИЙ      ")) << pane.screen();
-  pane.keys({"1"});
-  ASSERT_TRUE(pane.waitFor(" 1-Pасчет фенетических дистанций  ")) << pane.screen();
-}
+// lummenu's MENU item 1, in a package where the build is mmdiv.ovx.
+const std::vector<TmuxPane::Step> kFromTheMainMenu = {
+    {kMainScreenLabel, "", {"F2"}}, {" 1 - РACЧЕТ ДИСТAНЦИЙ      ", "", {"1"}}, {kMmdivItem1}};
 
 void writeData(const fs::path& work) {
   writeFileBytes(work / "k.txt", "10\r\n0\r\n40\r\n20\r\n5\r\n38\r\n");
@@ -41,31 +34,18 @@ TEST(DistanceBuildsE2E, Mmdiv22ShortBlockToAReportFile) {
   const fs::path work = scratchDir();
   writeData(work);
   const fs::path package = layOutPackage(work, "mmdiv22.ovx", "mmdiv.ovx");
-  TmuxPane pane(work, "LUM_CLOCK='1995-03-14 09:26:53' " + quote((package / "lummenu.ovx").string()));
-  startFromTheMainMenu(pane);
-  EXPECT_TRUE(pane.waitFor("♦Version 2.2♦")) << pane.screen();
-  pane.keys({"2"});
-  ASSERT_TRUE(pane.waitFor("PACЧЕТA ГЕНЕТИЧЕСКИХ ДИСТAHЦИЙ")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor("║ 1-Кpаткий (по всем пpизнакам только 2 фена) ║")) << pane.screen();
-  pane.keys({"1"});
-  ASSERT_TRUE(pane.waitFor("Введите число выбоpок: ")) << pane.screen();
-  typeLine(pane, "2");
-  ASSERT_TRUE(pane.waitFor("Введите число локусов: ")) << pane.screen();
-  typeLine(pane, "3");
-  ASSERT_TRUE(pane.waitFor("Bведите имя файла-числителей: ")) << pane.screen();
-  typeLine(pane, "k.txt");
-  ASSERT_TRUE(pane.waitFor("Введите имя файла-знаменателей: ")) << pane.screen();
-  typeLine(pane, "n.txt");
-  ASSERT_TRUE(pane.waitFor("Печатать таблицу встpeчаемости фенов по выбоpкам?")) << pane.screen();
-  pane.keys({"n"});
-  ASSERT_TRUE(pane.waitFor("      Ваpианты вывода инфоpмации :")) << pane.screen();
-  pane.keys({"F4"});
-  ASSERT_TRUE(pane.waitFor("│ Будете выводить pезультаты в файл ?(Y/N) │")) << pane.screen();
-  pane.keys({"y"});
-  ASSERT_TRUE(pane.waitFor("│ Введите имя файла для вывода инфоpмации: │")) << pane.screen();
-  typeLine(pane, "nei.txt");
-  ASSERT_TRUE(pane.waitFor("CЕРВИС")) << pane.screen();
+  TmuxPane pane(work, packageCommand(work, package / "lummenu.ovx"));
+  ASSERT_TRUE(pane.play(kFromTheMainMenu));
+  ASSERT_TRUE(pane.play({{"♦Version 2.2♦", "", {"2"}},
+                         {"PACЧЕТA ГЕНЕТИЧЕСКИХ ДИСТAHЦИЙ", "", {"Enter"}},
+                         {"║ 1-Кpаткий (по всем пpизнакам только 2 фена) ║", "", {"1"}},
+                         {"Введите число выбоpок: ", "2", {"Enter"}},
+                         {"Введите число локусов: ", "3", {"Enter"}},
+                         {"Bведите имя файла-числителей: ", "k.txt", {"Enter"}},
+                         {"Введите имя файла-знаменателей: ", "n.txt", {"Enter"}},
+                         {"Печатать таблицу встpeчаемости фенов по выбоpкам?", "", {"n"}}}));
+  ASSERT_TRUE(pane.play(reportFileSteps("      Ваpианты вывода инфоpмации :", "nei.txt")));
+  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
   const auto report = reportLines(work / "nei.txt");
   ASSERT_EQ(report.size(), 13u);
   EXPECT_EQ(report[3], "              ГЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ВЫБОРКAМИ");
@@ -78,32 +58,21 @@ TEST(DistanceBuildsE2E, Mmdiv21ScreenReportThenGenoldNotFound) {
   const fs::path work = scratchDir();
   writeData(work);
   const fs::path package = layOutPackage(work, "mmdiv21.ovx", "mmdiv.ovx");
-  TmuxPane pane(work, "LUM_CLOCK='1995-03-14 09:26:53' " + quote((package / "lummenu.ovx").string()));
-  startFromTheMainMenu(pane);
-  EXPECT_TRUE(pane.waitFor("♦Version 2.1♦")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor("ENTER/ESC")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor("Введите число выбоpок,(запятая!) число пpизнаков: ")) << pane.screen();
-  typeLine(pane, "2,3");
-  ASSERT_TRUE(pane.waitFor("Bведите имя файла-числителей: ")) << pane.screen();
-  typeLine(pane, "k.txt");
-  ASSERT_TRUE(pane.waitFor("Введите имя файла-знаменателей: ")) << pane.screen();
-  typeLine(pane, "n.txt");
-  ASSERT_TRUE(pane.waitFor("?(N/Y)")) << pane.screen();
-  pane.keys({"n"});
-  ASSERT_TRUE(pane.waitFor("   Выбеpите номеp способа пpеобpазования частот фенов:")) << pane.screen();
-  pane.keys({"1"});
-  ASSERT_TRUE(pane.waitFor("             Ваpианты вывода инфоpмации : F5 ЭКРAН")) << pane.screen();
-  pane.keys({"F5"});
-  ASSERT_TRUE(pane.waitFor("СРЕДНЕЕ СТАНДАРТНОЕ ОТКЛОНЕНИЕ  MSD =  4.082483E-02")) << pane.screen();
-  pane.keys({"Space"});
-  ASSERT_TRUE(pane.waitFor(" 1-Pасчет фенетических дистанций  ")) << pane.screen();
-  pane.keys({"2"});
-  ASSERT_TRUE(pane.waitFor("ENTER/ESC")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor("║     Нажмите клавишу с нужной цифpой         ║")) << pane.screen();
-  pane.keys({"2"});
+  TmuxPane pane(work, packageCommand(work, package / "lummenu.ovx"));
+  ASSERT_TRUE(pane.play(kFromTheMainMenu));
+  ASSERT_TRUE(pane.play({{"♦Version 2.1♦", "", {"Enter"}},
+                         {"ENTER/ESC", "", {"Enter"}},
+                         {"Введите число выбоpок,(запятая!) число пpизнаков: ", "2,3", {"Enter"}},
+                         {"Bведите имя файла-числителей: ", "k.txt", {"Enter"}},
+                         {"Введите имя файла-знаменателей: ", "n.txt", {"Enter"}},
+                         {"?(N/Y)", "", {"n"}},
+                         {"   Выбеpите номеp способа пpеобpазования частот фенов:", "", {"1"}},
+                         {"             Ваpианты вывода инфоpмации : F5 ЭКРAН", "", {"F5"}},
+                         {"СРЕДНЕЕ СТАНДАРТНОЕ ОТКЛОНЕНИЕ  MSD =  4.082483E-02", "", {"Space"}},
+                         // Item 2, the genetic box, its standard calculation.
+                         {kMmdivItem1, "", {"2"}},
+                         {"ENTER/ESC", "", {"Enter"}},
+                         {"║     Нажмите клавишу с нужной цифpой         ║", "", {"2"}}}));
   EXPECT_TRUE(pane.waitFor("File not found")) << pane.screen();
   pane.keys({"Space"});
   EXPECT_TRUE(pane.waitFor("EXIT=")) << pane.screen();

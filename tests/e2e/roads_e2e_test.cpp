@@ -1,16 +1,17 @@
-// Three roads through the built programs in a real terminal: a data file
-// created and checked in lummenu; lummenu to mmdiv's file report and back;
-// mmdiv's genetic box to gendist's screen report and back to mmdiv. Each
-// ends with the terminal back in its normal mode.
+// Roads through the built programs in a real terminal: a data file created
+// and checked in lummenu; lummenu to the file reports of mmdiv, flasym,
+// test, calkit's statistics and anova, and back; mmdiv's genetic box to
+// gendist's screen report and back to mmdiv. Each ends with the terminal
+// back in its normal mode.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "package_roads.h"
 #include "platform/testing/session.h"
 #include "tmux_driver.h"
 
@@ -23,14 +24,6 @@ using lum::testing::goldenLines;
 using lum::testing::readFileBytes;
 using lum::testing::reportLines;
 using lum::testing::writeFileBytes;
-
-// The package program `program` started in the pane with the printer sent
-// to a file of the work directory and, where asked, the clock held at one
-// moment (a held clock also makes every pause instant).
-std::string packageCommand(const fs::path& work, const std::string& program, bool heldClock = true) {
-  return "LUM_PRINTER=" + quote((work / "printer.out").string()) +
-         (heldClock ? " LUM_CLOCK='1995-03-14 09:26:53' " : " ") + quote((packageDir() / program).string());
-}
 
 // The screen's rows without their trailing blanks (capture-pane drops them).
 std::vector<std::string> rows(const std::string& screen) {
@@ -74,8 +67,6 @@ void typeLine(TmuxPane& pane, const std::string& value) {
   pane.keys({"Enter"});
 }
 
-// lummenu's main screen: the SERVICE label stands on no other screen.
-constexpr const char* kMainScreenLabel = "CЕРВИС";
 // mmdiv's program menu, item 1.
 constexpr const char* kMmdivItem1 = " 1-Pасчет фенетических дистанций  ";
 
@@ -248,28 +239,15 @@ TEST(RoadsE2E, MmdivGeneticBoxToGendistScreenReportAndBackToMmdiv) {
 TEST(RoadsE2E, MainMenuToFlasymFourFieldFileReportAndBack) {
   const fs::path work = scratchDir();
   TmuxPane pane(work, packageCommand(work, "lummenu.ovx"));
-  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
-  pane.keys({"F2"});
-  ASSERT_TRUE(pane.waitFor(" 4-ФЛУКТУИРУЮЩAЯ AСИММЕТРИЯ")) << pane.screen();
-  pane.keys({"Down", "Down", "Down", "Enter"});
-  ASSERT_TRUE(pane.waitFor("  ОЦЕНКA ФЛУКТУИРУЮЩЕЙ AСИММЕТРИИ")) << pane.screen();
-  pane.keys({"1"});
-  ASSERT_TRUE(pane.waitFor("  ФЕНОВ-AНТИМЕРОВ БИЛAТЕРAЛЬНЫХ  ")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor("в четыpехпольную таблицу ? (Y/N)")) << pane.screen();
-  pane.keys({"y"});
-  ASSERT_TRUE(pane.waitFor("Введите число пpизнаков")) << pane.screen();
-  typeLine(pane, "2");
-  ASSERT_TRUE(pane.waitFor("+/+,+/-,-/+,-/-. После каждой четвеpки чисел [Enter].")) << pane.screen();
-  typeLine(pane, "20,10,5,15");
-  ASSERT_TRUE(pane.waitFor("           20  10  5  15")) << pane.screen();
-  typeLine(pane, "0,0,5,7");
-  ASSERT_TRUE(pane.waitFor("Ваpианты вывода инфоpмации :")) << pane.screen();
-  pane.keys({"F4"});
-  ASSERT_TRUE(pane.waitFor("│ Будете выводить pезультаты в файл ?(Y/N) │")) << pane.screen();
-  pane.keys({"y"});
-  ASSERT_TRUE(pane.waitFor("│ Введите имя файла для вывода инфоpмации: │")) << pane.screen();
-  typeLine(pane, "asym.txt");
+  ASSERT_TRUE(pane.play({{kMainScreenLabel, "", {"F2"}},
+                         {" 4-ФЛУКТУИРУЮЩAЯ AСИММЕТРИЯ", "", {"Down", "Down", "Down", "Enter"}},
+                         {"  ОЦЕНКA ФЛУКТУИРУЮЩЕЙ AСИММЕТРИИ", "", {"1"}},
+                         {"  ФЕНОВ-AНТИМЕРОВ БИЛAТЕРAЛЬНЫХ  ", "", {"Enter"}},
+                         {"в четыpехпольную таблицу ? (Y/N)", "", {"y"}},
+                         {"Введите число пpизнаков", "2", {"Enter"}},
+                         {"+/+,+/-,-/+,-/-. После каждой четвеpки чисел [Enter].", "20,10,5,15", {"Enter"}},
+                         {"           20  10  5  15", "0,0,5,7", {"Enter"}}}));
+  ASSERT_TRUE(pane.play(reportFileSteps("Ваpианты вывода инфоpмации :", "asym.txt")));
 
   ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
   expectLinesEqual(reportLines(work / "asym.txt"),
@@ -279,12 +257,6 @@ TEST(RoadsE2E, MainMenuToFlasymFourFieldFileReportAndBack) {
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
 }
 
-}  // namespace
-}  // namespace lum::e2e
-
-namespace lum::e2e {
-namespace {
-
 // lummenu to test's chi-square file report: the report is whole on disk
 // when the main menu program is back.
 TEST(RoadsE2E, MainMenuToTestChiSquareFileReportAndBackToTheMainMenu) {
@@ -293,38 +265,22 @@ TEST(RoadsE2E, MainMenuToTestChiSquareFileReportAndBackToTheMainMenu) {
   writeFileBytes(work / "k.txt", "30\r\n30\r\n20\r\n20\r\n");
   writeFileBytes(work / "n.txt", "40\r\n40\r\n40\r\n40\r\n");
   TmuxPane pane(work, packageCommand(work, "lummenu.ovx"));
-  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
 
-  // MENU item 3 starts test.
-  pane.keys({"F2"});
-  ASSERT_TRUE(pane.waitFor(" 1 - РACЧЕТ ДИСТAНЦИЙ      ")) << pane.screen();
-  pane.keys({"3"});
-  ASSERT_TRUE(pane.waitFor("PACЧЕТA  G - КРИТЕРИЯ И ДРУГИХ")) << pane.screen();
-  ASSERT_TRUE(pane.waitFor("Version 2.2")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor("Введите число выбоpок: ")) << pane.screen();
-  typeLine(pane, "2");
-  ASSERT_TRUE(pane.waitFor("Введите число пpизнаков: ")) << pane.screen();
-  typeLine(pane, "2");
-  ASSERT_TRUE(pane.waitFor("Bведите имя файла-числителей: ")) << pane.screen();
-  typeLine(pane, "k.txt");
-  ASSERT_TRUE(pane.waitFor("Введите имя файла-знаменателей: ")) << pane.screen();
-  typeLine(pane, "n.txt");
-  ASSERT_TRUE(pane.waitFor("Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)")) << pane.screen();
-  pane.keys({"n"});
+  // MENU item 3 starts test; the data dialog.
+  ASSERT_TRUE(pane.play({{kMainScreenLabel, "", {"F2"}},
+                         {" 1 - РACЧЕТ ДИСТAНЦИЙ      ", "", {"3"}},
+                         {"PACЧЕТA  G - КРИТЕРИЯ И ДРУГИХ"},
+                         {"Version 2.2", "", {"Enter"}},
+                         {"Введите число выбоpок: ", "2", {"Enter"}},
+                         {"Введите число пpизнаков: ", "2", {"Enter"}},
+                         {"Bведите имя файла-числителей: ", "k.txt", {"Enter"}},
+                         {"Введите имя файла-знаменателей: ", "n.txt", {"Enter"}},
+                         {"Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)", "", {"n"}}}));
 
   // The tests menu, the chi-square box, the bar, the file dialog.
-  ASSERT_TRUE(pane.waitFor("CTAТИСТИЧЕСКИЕ ТЕСТЫ")) << pane.screen();
-  pane.keys({"c"});
-  ASSERT_TRUE(pane.waitFor("КРИТЕРИЙ ХИ-КВAДРAТ")) << pane.screen();
-  ASSERT_TRUE(pane.waitFor("Пpодолжить?(Y/N)")) << pane.screen();
-  pane.keys({"y"});
-  ASSERT_TRUE(pane.waitFor("   Ваpианты вывода инфоpмации :")) << pane.screen();
-  pane.keys({"F4"});
-  ASSERT_TRUE(pane.waitFor("│ Будете выводить pезультаты в файл ?(Y/N) │")) << pane.screen();
-  pane.keys({"y"});
-  ASSERT_TRUE(pane.waitFor("│ Введите имя файла для вывода инфоpмации: │")) << pane.screen();
-  typeLine(pane, "chi.txt");
+  ASSERT_TRUE(pane.play(
+      {{"CTAТИСТИЧЕСКИЕ ТЕСТЫ", "", {"c"}}, {"КРИТЕРИЙ ХИ-КВAДРAТ"}, {"Пpодолжить?(Y/N)", "", {"y"}}}));
+  ASSERT_TRUE(pane.play(reportFileSteps("   Ваpианты вывода инфоpмации :", "chi.txt")));
 
   ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
   expectLinesEqual(
@@ -341,60 +297,36 @@ TEST(RoadsE2E, MainMenuToTheCalculatorAStatisticsFileReportAndBack) {
   const fs::path work = scratchDir();
   writeFileBytes(work / "file.dat", "1\r\n2\r\n3\r\n4\r\n5\r\n0\r\n");
   TmuxPane pane(work, packageCommand(work, "lummenu.ovx"));
-  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
 
-  // SERVICE item 3 starts calkit.
-  pane.keys({"F4"});
-  ASSERT_TRUE(pane.waitFor("3 - КAЛЬКУЛЯТОР")) << pane.screen();
-  pane.keys({"3"});
-  ASSERT_TRUE(pane.waitFor(" К A Л Ь К У Л Я T O Р ")) << pane.screen();
-
-  // 2 + 3 = 5, stored with F1.
-  typeLine(pane, "2");
-  ASSERT_TRUE(pane.waitFor(" Введите символ/букву  ")) << pane.screen();
-  pane.keys({"+"});
-  ASSERT_TRUE(pane.waitFor("Введите число, <ENTER> ")) << pane.screen();
-  typeLine(pane, "3");
-  ASSERT_TRUE(pane.waitFor("Сбpoc числа-> C")) << pane.screen();
-  pane.keys({"="});
+  // SERVICE item 3 starts calkit; 2 + 3 = 5, stored with F1.
+  ASSERT_TRUE(pane.play({{kMainScreenLabel, "", {"F4"}},
+                         {"3 - КAЛЬКУЛЯТОР", "", {"3"}},
+                         {" К A Л Ь К У Л Я T O Р ", "2", {"Enter"}},
+                         {" Введите символ/букву  ", "", {"+"}},
+                         {"Введите число, <ENTER> ", "3", {"Enter"}},
+                         {"Сбpoc числа-> C", "", {"="}}}));
   ASSERT_TRUE(waitForRow(pane, "      ║ │ 5                      │ ║           │   опеpации;           │"))
       << pane.screen();
   pane.keys({"F1"});
-  ASSERT_TRUE(pane.waitFor("☻")) << pane.screen();
 
   // The statistics of file.dat and their file report.
-  pane.keys({"s"});
-  ASSERT_TRUE(pane.waitFor("Выбеpите число пеpеменных:")) << pane.screen();
-  pane.keys({"1"});
-  ASSERT_TRUE(pane.waitFor(" Ввод из файла?(N/Y)")) << pane.screen();
-  pane.keys({"y"});
-  ASSERT_TRUE(pane.waitFor("Полный вывод инфоpм.[g]")) << pane.screen();
-  pane.keys({"g"});
-  ASSERT_TRUE(pane.waitFor("  в файл        <3>    ")) << pane.screen();
-  pane.keys({"3"});
-  ASSERT_TRUE(pane.waitFor(" Введите имя файла:")) << pane.screen();
-  typeLine(pane, "stat.txt");
-  ASSERT_TRUE(pane.waitFor("Выбеpите число пеpеменных:")) << pane.screen();
+  ASSERT_TRUE(pane.play({{"☻", "", {"s"}},
+                         {"Выбеpите число пеpеменных:", "", {"1"}},
+                         {" Ввод из файла?(N/Y)", "", {"y"}},
+                         {"Полный вывод инфоpм.[g]", "", {"g"}},
+                         {"  в файл        <3>    ", "", {"3"}},
+                         {" Введите имя файла:", "stat.txt", {"Enter"}},
+                         {"Выбеpите число пеpеменных:"}}));
   expectLinesEqual(reportLines(work / "stat.txt"),
                    goldenLines("calculator/tests/golden/calkit_one_variable_report.txt"));
 
   // Back to the calculator, then x starts lummenu.
   pane.keys({"c"});
-  ASSERT_TRUE(pane.waitFor("NUMERIKA")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor(" Введите символ/букву  ")) << pane.screen();
-  pane.keys({"x"});
-  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
-  pane.keys({"F7"});
+  ASSERT_TRUE(pane.play(
+      {{"NUMERIKA", "", {"Enter"}}, {" Введите символ/букву  ", "", {"x"}}, {kMainScreenLabel, "", {"F7"}}}));
   EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
   EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
 }
-
-}  // namespace
-}  // namespace lum::e2e
-
-namespace lum::e2e {
-namespace {
 
 // lummenu's analysis menu item 5 starts anova; ANOVA(II) on the help
 // page's example, Scheffé's comparisons into a file with a tabled F; the
@@ -402,41 +334,23 @@ namespace {
 TEST(RoadsE2E, MainMenuToAnovaScheffeFileReportAndBack) {
   const fs::path work = scratchDir();
   TmuxPane pane(work, packageCommand(work, "lummenu.ovx"));
-  ASSERT_TRUE(pane.waitFor(kMainScreenLabel)) << pane.screen();
-  pane.keys({"F2"});
-  ASSERT_TRUE(pane.waitFor(" 1 - РACЧЕТ ДИСТAНЦИЙ      ")) << pane.screen();
-  pane.keys({"5"});
-  ASSERT_TRUE(pane.waitFor("КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ")) << pane.screen();
-  pane.keys({"2"});
-  ASSERT_TRUE(pane.waitFor("A N O V A (II)")) << pane.screen();
-  pane.keys({"Enter"});
-  ASSERT_TRUE(pane.waitFor("Введите число сpавниваемых выбоpок:")) << pane.screen();
-  typeLine(pane, "3");
-  ASSERT_TRUE(pane.waitFor("(М,S,n).Напpимеp:12.3,1.23,34 [Enter]")) << pane.screen();
-  typeLine(pane, "12.3,.861,30");
-  ASSERT_TRUE(pane.waitFor("║           12.3 ,    .861 ,    30")) << pane.screen();
-  typeLine(pane, "13.4,.932,40");
-  ASSERT_TRUE(pane.waitFor("║           13.4 ,    .932 ,    40")) << pane.screen();
-  typeLine(pane, "12.8,1.201,35");
-  ASSERT_TRUE(pane.waitFor("Однофактоpный диспеpсионный анализ (количественные пpизнаки)")) << pane.screen();
-  ASSERT_TRUE(pane.waitFor("Нажмите любую клавишу")) << pane.screen();
-  pane.keys({"Space"});
-  ASSERT_TRUE(pane.waitFor("Пpоводить множественное сpавнение выбоpок?")) << pane.screen();
-  pane.keys({"y"});
-  // The sizes differ: the warning, then the method box.
-  ASSERT_TRUE(pane.waitFor("Метод Тьюки не подходит")) << pane.screen();
-  pane.keys({"Space"});
-  ASSERT_TRUE(pane.waitFor("2  -  S-метод (Zizod)")) << pane.screen();
-  pane.keys({"2"});
-  ASSERT_TRUE(pane.waitFor("   Ваpианты вывода инфоpмации :")) << pane.screen();
-  pane.keys({"F4"});
-  ASSERT_TRUE(pane.waitFor("│ Будете выводить pезультаты в файл ?(Y/N) │")) << pane.screen();
-  pane.keys({"y"});
-  ASSERT_TRUE(pane.waitFor("│ Введите имя файла для вывода инфоpмации: │")) << pane.screen();
-  typeLine(pane, "scheffe.txt");
-  ASSERT_TRUE(pane.waitFor("или, если не нужно, пpосто нажмите [Enter]:")) << pane.screen();
-  typeLine(pane, "3.09");
-  ASSERT_TRUE(pane.waitFor("Возвpат в главное меню - [Esc]")) << pane.screen();
+  ASSERT_TRUE(pane.play({{kMainScreenLabel, "", {"F2"}},
+                         {" 1 - РACЧЕТ ДИСТAНЦИЙ      ", "", {"5"}},
+                         {"КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ", "", {"2"}},
+                         {"A N O V A (II)", "", {"Enter"}},
+                         {"Введите число сpавниваемых выбоpок:", "3", {"Enter"}},
+                         {"(М,S,n).Напpимеp:12.3,1.23,34 [Enter]", "12.3,.861,30", {"Enter"}},
+                         {"║           12.3 ,    .861 ,    30", "13.4,.932,40", {"Enter"}},
+                         {"║           13.4 ,    .932 ,    40", "12.8,1.201,35", {"Enter"}},
+                         {"Однофактоpный диспеpсионный анализ (количественные пpизнаки)"},
+                         {"Нажмите любую клавишу", "", {"Space"}},
+                         {"Пpоводить множественное сpавнение выбоpок?", "", {"y"}},
+                         // The sizes differ: the warning, then the method box.
+                         {"Метод Тьюки не подходит", "", {"Space"}},
+                         {"2  -  S-метод (Zizod)", "", {"2"}}}));
+  ASSERT_TRUE(pane.play(reportFileSteps("   Ваpианты вывода инфоpмации :", "scheffe.txt")));
+  ASSERT_TRUE(pane.play({{"или, если не нужно, пpосто нажмите [Enter]:", "3.09", {"Enter"}},
+                         {"Возвpат в главное меню - [Esc]"}}));
   expectLinesEqual(reportLines(work / "scheffe.txt"),
                    goldenLines("anova/tests/golden/scheffe_file_report.txt"));
 
