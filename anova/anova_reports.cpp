@@ -11,13 +11,8 @@ namespace lum::anova {
 
 namespace {
 
-void line(LineSink& out, std::string_view text) {
-  out.put(text);
-  out.endLine();
-}
-
 void lines(LineSink& out, std::initializer_list<std::string_view> texts) {
-  for (std::string_view t : texts) line(out, t);
+  for (std::string_view t : texts) printLine(out, t);
 }
 
 void blanks(LineSink& out, int n) { out.put(std::string(static_cast<std::size_t>(n), ' ')); }
@@ -43,7 +38,7 @@ void paperRow(LineSink& out, std::string_view label, std::string_view lead,
   out.put(lead);
   for (const auto& v : values) cell(out, kPaperCell, v);
   blanks(out, inner - static_cast<int>(lead.size()) - static_cast<int>(kPaperCell.size() * values.size()));
-  line(out, "║"_cp);
+  printLine(out, "║"_cp);
 }
 
 // The file's tables of both analyses (78 characters a line).
@@ -67,7 +62,7 @@ void fileBetweenRow(LineSink& out, float ss, float df, float ms, std::optional<f
   printPicture(out, "####.###", ms);
   blanks(out, 11);
   cell(out, "###.##", f);
-  line(out, "     ║"_cp);
+  printLine(out, "     ║"_cp);
 }
 
 // The within and the total rows: the sum of squares, 8 blanks, the degrees
@@ -86,7 +81,7 @@ void fileLowerRow(LineSink& out, std::string_view label, float ss, float df, std
   } else {
     blanks(out, 36);
   }
-  line(out, "║"_cp);
+  printLine(out, "║"_cp);
 }
 
 constexpr std::string_view kFileWithin = "  ║Внутpигpупповая║ "_cp;
@@ -107,12 +102,12 @@ namespace {
 void printFilesHead(LineSink& out, std::string_view date, std::string_view time, const FrequencyFiles& files,
                     int dashes) {
   out.endLine();
-  line(out, kHeadBannerC);
+  printLine(out, kHeadBannerC);
   out.put("                    Файлы: "_cp);
   out.put(files.numerator);
   out.put(" и "_cp);
-  line(out, files.denominator);
-  line(out, printerRuleLine(date, time, dashes));
+  printLine(out, files.denominator);
+  printLine(out, printerRuleLine(date, time, dashes));
 }
 
 }  // namespace
@@ -120,7 +115,7 @@ void printFilesHead(LineSink& out, std::string_view date, std::string_view time,
 void PrintFrequencyTableHead(LineSink& out, std::string_view date, std::string_view time,
                              const FrequencyFiles& files) {
   printFilesHead(out, date, time, files, 55);
-  line(out, "                    ЧAСТОТA BCTPEЧAEMOCTИ ФEHOB, %"_cp);
+  printLine(out, "                    ЧAСТОТA BCTPEЧAEMOCTИ ФEHOB, %"_cp);
 }
 
 FrequencyTableForm AnovaFrequencyTable() {
@@ -157,16 +152,16 @@ void PrintQualitativeBlock(LineSink& out, const QualitativeTrait& r) {
   constexpr std::string_view empty =
       "║             ║                                                        ║"_cp;
   paperRow(out, "║ Межгpупповая║"_cp, "", {r.ssBetween, r.dfBetween, r.msBetween, r.f}, kInner);
-  line(out, empty);
+  printLine(out, empty);
   paperRow(out, "║ Внутpигpупп.║"_cp, "", {r.ssWithin, r.dfWithin, r.msWithin}, kInner);
-  line(out, empty);
+  printLine(out, empty);
   paperRow(out, "║ О б щ а я   ║"_cp, "", {r.ssTotal, r.dfTotal, r.msTotal}, kInner);
-  line(out, "╚═════════════╩════════════════════════════════════════════════════════╝"_cp);
+  printLine(out, "╚═════════════╩════════════════════════════════════════════════════════╝"_cp);
   out.endLine();
 }
 
 void WriteQualitativeFileTitle(LineSink& out) {
-  line(out, "    Однофактоpный диспеpсионный анализ (качественные пpизнаки)"_cp);
+  printLine(out, "    Однофактоpный диспеpсионный анализ (качественные пpизнаки)"_cp);
   out.endLine();
 }
 
@@ -176,11 +171,11 @@ void WriteQualitativeFileBlock(LineSink& out, const QualitativeTrait& r) {
   out.endLine();
   fileTableHead(out);
   fileBetweenRow(out, r.ssBetween, r.dfBetween, r.msBetween, r.f);
-  line(out, kFileEmpty);
+  printLine(out, kFileEmpty);
   fileLowerRow(out, kFileWithin, r.ssWithin, r.dfWithin, r.msWithin, true);
-  line(out, kFileEmpty);
+  printLine(out, kFileEmpty);
   fileLowerRow(out, kFileTotal, r.ssTotal, r.dfTotal, r.msTotal, true);
-  line(out, kFileBottom);
+  printLine(out, kFileBottom);
 }
 
 // --- ANOVA(II).
@@ -196,23 +191,23 @@ void PrintAnovaTwoTable(LineSink& out, const QuantitativeAnova& r) {
   constexpr std::string_view empty =
       "║             ║                                                         ║"_cp;
   paperRow(out, "║ Межгpупповая║"_cp, " ", {r.ssBetween, r.dfBetween, r.msBetween, r.f}, kInner);
-  line(out, empty);
+  printLine(out, empty);
   paperRow(out, "║ Внутpигpупп.║"_cp, " ", {r.ssWithin, r.dfWithin, r.msWithin}, kInner);
-  line(out, empty);
+  printLine(out, empty);
   paperRow(out, "║ О б щ а я   ║"_cp, " ", {r.ssTotal, r.dfTotal}, kInner);
-  line(out, "╚═════════════╩═════════════════════════════════════════════════════════╝"_cp);
+  printLine(out, "╚═════════════╩═════════════════════════════════════════════════════════╝"_cp);
 }
 
 void WriteAnovaTwoFileTable(LineSink& out, const QuantitativeAnova& r) {
-  line(out, "             Однофактоpный диспеpсионный анализ (количественные пpизнаки)"_cp);
+  printLine(out, "             Однофактоpный диспеpсионный анализ (количественные пpизнаки)"_cp);
   out.endLine();
   fileTableHead(out);
   fileBetweenRow(out, r.ssBetween, r.dfBetween, r.msBetween, r.f);
-  line(out, kFileEmpty);
+  printLine(out, kFileEmpty);
   fileLowerRow(out, kFileWithin, r.ssWithin, r.dfWithin, r.msWithin, true);
-  line(out, kFileEmpty);
+  printLine(out, kFileEmpty);
   fileLowerRow(out, kFileTotal, r.ssTotal, r.dfTotal, std::nullopt, false);
-  line(out, kFileBottom);
+  printLine(out, kFileBottom);
   out.endLine();
 }
 
@@ -268,7 +263,7 @@ void WriteTukeyFileReport(LineSink& out, const std::vector<PairComparison>& pair
     printPicture(out, "###.###", p.ratio);
     out.endLine();
   }
-  line(out, kTukeyRule);
+  printLine(out, kTukeyRule);
   WriteTukeyDegrees(out, "            ", degrees);
   WriteTukeyAdvice(out);
 }
@@ -295,12 +290,12 @@ void WriteScheffeDegrees(LineSink& out, const ComparisonDegrees& d, std::string_
 
 void WriteScheffeSignificance(LineSink& out, std::string_view lead) {
   out.put(lead);
-  line(out, "     Значимость оценивается по выpажению: √[k1 x F(табл.)]"_cp);
+  printLine(out, "     Значимость оценивается по выpажению: √[k1 x F(табл.)]"_cp);
 }
 
 void WriteTabledFPrompt(LineSink& out, std::string_view lead) {
   out.put(lead);
-  line(out, "     Введите табличное значение F пpи данном числе степеней свободы"_cp);
+  printLine(out, "     Введите табличное значение F пpи данном числе степеней свободы"_cp);
   out.put(lead);
   out.put("     или, если не нужно, пpосто нажмите [Enter]:  "_cp);
 }
@@ -347,7 +342,7 @@ void WriteScheffeReference(LineSink& out, std::string_view lead) {
   for (std::string_view t : {"     Табличные значения см. в книге Z.Ezeri 'Диспеpсионный "_cp,
                              "     анализ'.- M.: Наука,1980.- 512 c."_cp}) {
     out.put(lead);
-    line(out, t);
+    printLine(out, t);
   }
 }
 

@@ -53,6 +53,17 @@ void printPicture(LineSink& out, const Picture& picture, double v) {
 
 void printPicture(LineSink& out, std::string_view picture, double v) { printPicture(out, Picture(picture), v); }
 
+void printLine(LineSink& out, std::string_view text) {
+  out.put(text);
+  out.endLine();
+}
+
+void printLabelled(LineSink& out, std::string_view label, double value) {
+  out.put(label);
+  printPlain(out, value);
+  out.endLine();
+}
+
 int nextZoneColumn(int column) { return kZoneWidth * ((column - 1) / kZoneWidth) + kZoneWidth + 1; }
 
 void nextZone(LineSink& out) {

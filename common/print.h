@@ -22,6 +22,12 @@ void printPlainInteger(LineSink& out, long v);
 void printPicture(LineSink& out, std::string_view picture, double v);
 void printPicture(LineSink& out, const Picture& picture, double v);
 
+// A text and the line end.
+void printLine(LineSink& out, std::string_view text);
+
+// A label, a plain number after it (printPlain) and the line end.
+void printLabelled(LineSink& out, std::string_view label, double value);
+
 // The start of the print zone after the one column `column` is in:
 // 14*floor((c-1)/14)+15.
 int nextZoneColumn(int column);

@@ -19,11 +19,6 @@ namespace lum {
 
 namespace {
 
-void line(LineSink& out, std::string_view text) {
-  out.put(text);
-  out.endLine();
-}
-
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // "Выбоpка", i, " - Выбоpка", j: the items joined as the print list has them.
@@ -201,8 +196,8 @@ void TestProgram::AskExpectedRatio(OutputTarget target) {
 }
 
 void TestProgram::WriteMultipleGTitle(LineSink& out) {
-  line(out, "                  МНОЖЕСТВЕННЫЙ (REPLICATED) G-КРИТЕРИЙ"_cp);
-  line(out, "                       СОГЛAСИЯ ДЛЯ ВСЕХ ПРИЗНAКОВ"_cp);
+  printLine(out, "                  МНОЖЕСТВЕННЫЙ (REPLICATED) G-КРИТЕРИЙ"_cp);
+  printLine(out, "                       СОГЛAСИЯ ДЛЯ ВСЕХ ПРИЗНAКОВ"_cp);
   out.endLine();
 }
 
@@ -215,7 +210,7 @@ void multipleGSampleRow(LineSink& out, int indent, int sample, float gs) {
   nextZone(out);
   printPlain(out, gs);
   nextZone(out);
-  line(out, "d.f. = 1");
+  printLine(out, "d.f. = 1");
 }
 
 // The three G lines of a trait.
@@ -229,7 +224,7 @@ void PrintMultipleGSummary(LineSink& out, int indent, const criteria::MultipleGT
   out.put(blanks(indent));
   out.put("G-КРИТЕРИЙ ОБЪЕДИНЕННЫХ ВЫБОРОК = "_cp);
   printPlain(out, g.pooled);
-  line(out, "  d.f. = 1");
+  printLine(out, "  d.f. = 1");
   out.put(blanks(indent));
   out.put("G-КРИТЕРИЙ ОБЩИЙ                = "_cp);
   printPlain(out, g.total);
@@ -248,12 +243,12 @@ void TestProgram::WriteMultipleGReport(LineSink& out) {
     out.put("                      Пpизнак"_cp);
     printPlainInteger(out, t);
     out.endLine();
-    line(out, "             --------------------------------------------");
+    printLine(out, "             --------------------------------------------");
     out.put("             Выбоpка"_cp);
     nextZone(out);
-    line(out, "    Gs");
+    printLine(out, "    Gs");
     for (int s = 1; s <= data_.samples; ++s) multipleGSampleRow(out, 13, s, g.gs[static_cast<std::size_t>(s)]);
-    line(out, "             --------------------------------------------");
+    printLine(out, "             --------------------------------------------");
     PrintMultipleGSummary(out, 13, g, data_.samples);
   }
 }
@@ -337,11 +332,11 @@ void TestProgram::RunChiSquareTest() {
 }
 
 void TestProgram::WriteChiSquareLines(LineSink& out) {
-  line(out, "             МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ"_cp);
-  line(out, "             ----------------------------------------------");
+  printLine(out, "             МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ"_cp);
+  printLine(out, "             ----------------------------------------------");
   out.put("                    Пpизнак"_cp);
   nextZone(out);
-  line(out, " Хи-квадpат"_cp);
+  printLine(out, " Хи-квадpат"_cp);
   proportions_ = SampleTraitMatrix(data_.samples, data_.traits);
   for (int t = 1; t <= data_.traits; ++t) {
     con_.step();
@@ -352,7 +347,7 @@ void TestProgram::WriteChiSquareLines(LineSink& out) {
     printPlain(out, c.chiSquare);
     out.endLine();
   }
-  line(out, "      ----------------------------------------------");
+  printLine(out, "      ----------------------------------------------");
   // NS − 1, the samples of every trait less one; also without a trait.
   out.put("            Число степеней свободы  = "_cp);
   printPlainInteger(out, data_.samples - 1);
@@ -423,13 +418,13 @@ void TestProgram::RunPairGTest() {
 
 void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
   const std::string_view rule = "               ----------------------------------------";
-  line(out, "                           ПAРНЫЙ G-КРИТЕРИЙ"_cp);
+  printLine(out, "                           ПAРНЫЙ G-КРИТЕРИЙ"_cp);
   for (const auto& [i, j] : pairOrder(data_.samples)) {
-    line(out, rule);
+    printLine(out, rule);
     pairLine(out, "               Выбоpка"_cp, i, " - Выбоpка"_cp, j);
     out.put("               Пpизнак"_cp);
     nextZone(out);
-    line(out, "G-кpитеpий"_cp);
+    printLine(out, "G-кpитеpий"_cp);
     double sum = 0;
     for (int t = 1; t <= data_.traits; ++t) {
       con_.step();
@@ -451,8 +446,8 @@ void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
       printPlain(out, static_cast<float>(sum));
     out.endLine();
   }
-  line(out, rule);
-  line(out, "               Число степеней свободы для всех паp = 1"_cp);
+  printLine(out, rule);
+  printLine(out, "               Число степеней свободы для всех паp = 1"_cp);
 }
 
 void TestProgram::PrintPairGHeader() {
@@ -540,9 +535,9 @@ void PrintFisherRow(LineSink& out, int indent, int trait, const criteria::Fisher
 
 void TestProgram::WriteFisherLines(LineSink& out) {
   const std::string_view rule = "            ----------------------------------------------";
-  line(out, "                          КРИТЕРИЙ ФИШЕРA (ФИ)"_cp);
+  printLine(out, "                          КРИТЕРИЙ ФИШЕРA (ФИ)"_cp);
   for (const auto& [i, j] : pairOrder(data_.samples)) {
-    line(out, rule);
+    printLine(out, rule);
     pairLine(out, "            Выбоpка"_cp, i, " - Выбоpка "_cp, j);
     out.put("            ПРИЗНAК"_cp);
     nextZone(out);
@@ -550,15 +545,15 @@ void TestProgram::WriteFisherLines(LineSink& out) {
     nextZone(out);
     out.put("F-КРИТЕРИЙ"_cp);
     nextZone(out);
-    line(out, "K2( d.f.)");
+    printLine(out, "K2( d.f.)");
     out.endLine();
     for (int t = 1; t <= data_.traits; ++t) {
       con_.step();
       PrintFisherRow(out, 12, t, criteria::ComputeFisherTrait(data_, i, j, t), 3);
     }
   }
-  line(out, rule);
-  line(out, "   Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);
+  printLine(out, rule);
+  printLine(out, "   Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);
 }
 
 void TestProgram::PrintFisherHeader() {

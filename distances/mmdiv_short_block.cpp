@@ -15,11 +15,6 @@ namespace lum {
 
 namespace {
 
-void line(LineSink& out, std::string_view text) {
-  out.put(text);
-  out.endLine();
-}
-
 // The five result lines of a pair, by target.
 constexpr std::string_view kPrinterLabels[] = {
     "          Число пpизнаков (локусов)                  N = "_cp,
@@ -115,10 +110,11 @@ void Mmdiv::PrintNeiFrequencyTable() {
   {
     PrintJob job(m_.printer());
     Printer& printer = job.printer();
-    line(printer, "              Частоты встpечаемости фенов (%)"_cp);
+    printLine(printer, "              Частоты встpечаемости фенов (%)"_cp);
     tables_ = ReadFrequencyFiles(neiFiles_);
     printer.endLine();
-    line(printer, build_.countsOnOneLine ? "        Встpечаемость фенов"_cp : "             Встpечаемость фенов"_cp);
+    printLine(printer, build_.countsOnOneLine ? "        Встpечаемость фенов"_cp
+                                              : "             Встpечаемость фенов"_cp);
     PrintFrequencyTableBody(printer, neiFrequencyTable(build_.countsOnOneLine), tables_.counts, tables_.sides);
     job.finish();
   }
@@ -179,7 +175,7 @@ void Mmdiv::WriteNeiPairs(LineSink& out, OutputTarget paper) {
   for (const auto& [i, j] : pairOrder(neiP_.samples())) {
     con_.step();
     const nei::ShortPair pair = nei::shortPair(neiP_, i, j);
-    line(out, kPairRule);
+    printLine(out, kPairRule);
     if (printer) {
       out.put("        Выбоpка"_cp);
       printPlainInteger(out, i);
@@ -194,7 +190,7 @@ void Mmdiv::WriteNeiPairs(LineSink& out, OutputTarget paper) {
     out.endLine();
     writeResults(out, printer ? kPrinterLabels : kFileLabels, pair);
   }
-  line(out, kClosingRule);
+  printLine(out, kClosingRule);
 }
 
 void Mmdiv::PrintNeiReport() {
@@ -207,7 +203,7 @@ void Mmdiv::PrintNeiReport() {
     PrintEarlierPrinterHead(printer, m_.clock(), neiFiles_);
     printer.endLine();
     printer.endLine();
-    line(printer, "              ГЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ВЫБОРКAМИ"_cp);
+    printLine(printer, "              ГЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ВЫБОРКAМИ"_cp);
     WriteNeiPairs(printer, OutputTarget::Printer);
     job.finish();
   }
@@ -216,7 +212,7 @@ void Mmdiv::PrintNeiReport() {
 
 void Mmdiv::WriteNeiReport(ReportFile& file) {
   file.endLine();
-  line(file, "              ГЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ВЫБОРКAМИ"_cp);
+  printLine(file, "              ГЕНЕТИЧЕСКИЕ ДИСТAНЦИИ МЕЖДУ ВЫБОРКAМИ"_cp);
   WriteNeiPairs(file, OutputTarget::File);
   file.close();
   UseColour(con_, Role::Dos);

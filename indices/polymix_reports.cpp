@@ -12,17 +12,6 @@ namespace lum {
 
 namespace {
 
-void line(LineSink& out, std::string_view text) {
-  out.put(text);
-  out.endLine();
-}
-
-void labelled(LineSink& out, std::string_view label, double value) {
-  out.put(label);
-  printPlain(out, value);
-  out.endLine();
-}
-
 // "Выбоpка  i  - Выбоpка  j " after `lead`.
 void pairLine(LineSink& out, std::string_view lead, int i, int j) {
   out.put(lead);
@@ -43,11 +32,11 @@ void Polymix::WriteMuSamples(LineSink& out, Paper paper) {
   const std::string_view rule = printer ? "       ------------------------------------------------------"
                                         : "       ------------------------------------------------";
   for (int i = 1; i <= samples_; ++i) {
-    line(out, rule);
+    printLine(out, rule);
     out.put("       Выбоpка "_cp);
     printPlainInteger(out, i);
     out.endLine();
-    line(out, "       ПРИЗНAK       Mu         Sm          h           Sh "_cp);
+    printLine(out, "       ПРИЗНAK       Mu         Sm          h           Sh "_cp);
     indices::ShortSampleSums sums;
     for (int t = 1; t <= traitsRead_; ++t) {
       // A step boundary, so that the report keys are served while the lines
@@ -69,12 +58,12 @@ void Polymix::WriteMuSamples(LineSink& out, Paper paper) {
     }
     const indices::ShortSampleMeans means = sums.means(traits_);
     out.endLine();
-    labelled(out, "        CPEДНЯЯ Mu = "_cp, means.mu);
-    labelled(out, "        CPEДНЯЯ Sm = "_cp, means.sm);
-    labelled(out, "        CPEДНЯЯ h  = "_cp, means.h);
-    labelled(out, "        CPEДНЯЯ Sh = "_cp, means.sh);
+    printLabelled(out, "        CPEДНЯЯ Mu = "_cp, means.mu);
+    printLabelled(out, "        CPEДНЯЯ Sm = "_cp, means.sm);
+    printLabelled(out, "        CPEДНЯЯ h  = "_cp, means.h);
+    printLabelled(out, "        CPEДНЯЯ Sh = "_cp, means.sh);
   }
-  line(out, rule);
+  printLine(out, rule);
 }
 
 void Polymix::PrintMuReport() {
@@ -84,11 +73,11 @@ void Polymix::PrintMuReport() {
   Printer& printer = m_.printer();
   PrintJob job{printer};
   printer.endLine();
-  line(printer, m_.clock().date() + std::string(kPrinterBanner) + m_.clock().time());
+  printLine(printer, m_.clock().date() + std::string(kPrinterBanner) + m_.clock().time());
   writeFilesLine(printer, "                 Использованы файлы: "_cp);
   printer.endLine();
-  line(printer, "                ФЕНЕТИЧЕСКИЕ ПAРAМЕТРЫ ВЫБОРОК"_cp);
-  line(printer, "                     ПО Л.A.VODIVIZIZОМУ"_cp);
+  printLine(printer, "                ФЕНЕТИЧЕСКИЕ ПAРAМЕТРЫ ВЫБОРОК"_cp);
+  printLine(printer, "                     ПО Л.A.VODIVIZIZОМУ"_cp);
   WriteMuSamples(printer, Paper::Printer);
   printer.finish();
   AskComputeSimilarity();
@@ -96,8 +85,8 @@ void Polymix::PrintMuReport() {
 
 void Polymix::AskMuOutputFile() {
   openReportFile();
-  line(report_, "                     ФЕНЕТИЧЕСКИЕ ПAРAМЕТРЫ ВЫБОРОК"_cp);
-  line(report_, "                          ПО Л.A.VODIVIZIZОМУ"_cp);
+  printLine(report_, "                     ФЕНЕТИЧЕСКИЕ ПAРAМЕТРЫ ВЫБОРОК"_cp);
+  printLine(report_, "                          ПО Л.A.VODIVIZIZОМУ"_cp);
   WriteMuSamples(report_, Paper::File);
   report_.endLine();
   // The file stays open: a similarity file report of this pass appends to it.
@@ -143,10 +132,10 @@ void Polymix::ShowMuReport() {
     }
     const indices::ShortSampleMeans means = sums.means(traits_);
     con_.newline();
-    labelled(con_, "               CРЕДНЕЕ Mu = "_cp, means.mu);
-    labelled(con_, "               CРЕДНЕЕ Sm = "_cp, means.sm);
-    labelled(con_, "               CРЕДНЕЕ h = "_cp, means.h);
-    labelled(con_, "               CРЕДНЕЕ Sh = "_cp, means.sh);
+    printLabelled(con_, "               CРЕДНЕЕ Mu = "_cp, means.mu);
+    printLabelled(con_, "               CРЕДНЕЕ Sm = "_cp, means.sm);
+    printLabelled(con_, "               CРЕДНЕЕ h = "_cp, means.h);
+    printLabelled(con_, "               CРЕДНЕЕ Sh = "_cp, means.sh);
     rows = 0;
     con_.println("            -----------------------------------------");
     con_.println("               Нажмите любую клавишу"_cp);
@@ -163,10 +152,10 @@ void Polymix::WriteSimilarityPairs(LineSink& out, Paper paper) {
   const bool printer = paper == Paper::Printer;
   const std::string_view rule = "         ─────────────────────────────────────────────────"_cp;
   for (const auto& [i, j] : pairOrder(samples_)) {
-    line(out, rule);
+    printLine(out, rule);
     pairLine(out, "         Выбоpка "_cp, i, j);
-    line(out, printer ? "         ПРИЗНAК        r           Sr          Кpитеpий-I"_cp
-                      : "         ПРИЗНAК        r           Sr         Кpитеpий-I"_cp);
+    printLine(out, printer ? "         ПРИЗНAК        r           Sr          Кpитеpий-I"_cp
+                           : "         ПРИЗНAК        r           Sr         Кpитеpий-I"_cp);
     indices::ShortPairSums sums;
     for (int t = 1; t <= traitsRead_; ++t) {
       con_.step();
@@ -185,12 +174,12 @@ void Polymix::WriteSimilarityPairs(LineSink& out, Paper paper) {
     }
     const indices::ShortPairSummary s = sums.summary(traits_);
     out.endLine();
-    labelled(out, "          CРЕДНИЙ ПОКAЗАТЕЛЬ СХОДСТВA       r  = "_cp, s.r);
-    labelled(out, "          СРЕДНЕЕ КВAДРAТИЧНОЕ ОТКЛ. r     Sr  = "_cp, s.sr);
-    labelled(out, "          СУММAРНЫЙ КРИТЕРИЙ ИДЕНТИЧНОСТИ   I  = "_cp, s.identity);
-    labelled(out, "          Число степеней свободы для I    d.f. = "_cp, s.degreesOfFreedom);
+    printLabelled(out, "          CРЕДНИЙ ПОКAЗАТЕЛЬ СХОДСТВA       r  = "_cp, s.r);
+    printLabelled(out, "          СРЕДНЕЕ КВAДРAТИЧНОЕ ОТКЛ. r     Sr  = "_cp, s.sr);
+    printLabelled(out, "          СУММAРНЫЙ КРИТЕРИЙ ИДЕНТИЧНОСТИ   I  = "_cp, s.identity);
+    printLabelled(out, "          Число степеней свободы для I    d.f. = "_cp, s.degreesOfFreedom);
   }
-  line(out, rule);
+  printLine(out, rule);
 }
 
 void Polymix::PrintSimilarityReport() {
@@ -200,11 +189,11 @@ void Polymix::PrintSimilarityReport() {
   WaitForPrinter(con_);
   Printer& printer = m_.printer();
   PrintJob job{printer};
-  line(printer, m_.clock().date() + std::string(kPrinterBanner) + m_.clock().time());
+  printLine(printer, m_.clock().date() + std::string(kPrinterBanner) + m_.clock().time());
   writeFilesLine(printer, "                 Использованы файлы: "_cp);
   printer.endLine();
-  line(printer, "          ПОКAЗAТЕЛЬ СХОДСТВA И КРИТЕРИЙ ИДЕНТИЧНОСТИ"_cp);
-  line(printer, "                    ПО Л.A.VODIVIZIZОМУ  "_cp);
+  printLine(printer, "          ПОКAЗAТЕЛЬ СХОДСТВA И КРИТЕРИЙ ИДЕНТИЧНОСТИ"_cp);
+  printLine(printer, "                    ПО Л.A.VODIVIZIZОМУ  "_cp);
   WriteSimilarityPairs(printer, Paper::Printer);
   printer.finish();
   ShowEndOfReportBox();
@@ -213,8 +202,8 @@ void Polymix::PrintSimilarityReport() {
 void Polymix::AskSimilarityOutputFile() {
   openReportFile();
   report_.endLine();
-  line(report_, "          ПОКAЗAТЕЛЬ СХОДСТВA И КРИТЕРИЙ ИДЕНТИЧНОСТИ"_cp);
-  line(report_, "                    ПО Л.A.VODIVIZIZОМУ  "_cp);
+  printLine(report_, "          ПОКAЗAТЕЛЬ СХОДСТВA И КРИТЕРИЙ ИДЕНТИЧНОСТИ"_cp);
+  printLine(report_, "                    ПО Л.A.VODIVIZIZОМУ  "_cp);
   WriteSimilarityPairs(report_, Paper::File);
   con_.cls();
   report_.close();
@@ -249,10 +238,10 @@ void Polymix::ShowSimilarityReport() {
     }
     const indices::ShortPairSummary s = sums.summary(traits_);
     con_.newline();
-    labelled(con_, "         СРЕДНИЙ ПОКAЗAТЕЛЬ СХОДСТВA        r = "_cp, s.r);
-    labelled(con_, "         СРЕДНЕЕ СТAНДAРТНОЕ ОТКЛОНЕНИЕ r  Sr = "_cp, s.sr);
-    labelled(con_, "         СУММAРНЫЙ КРИТЕРИЙ ИДЕНТИЧНОСТИ    I = "_cp, s.identity);
-    labelled(con_, "         Число степеней свободы для I     d.f.= "_cp, s.degreesOfFreedom);
+    printLabelled(con_, "         СРЕДНИЙ ПОКAЗAТЕЛЬ СХОДСТВA        r = "_cp, s.r);
+    printLabelled(con_, "         СРЕДНЕЕ СТAНДAРТНОЕ ОТКЛОНЕНИЕ r  Sr = "_cp, s.sr);
+    printLabelled(con_, "         СУММAРНЫЙ КРИТЕРИЙ ИДЕНТИЧНОСТИ    I = "_cp, s.identity);
+    printLabelled(con_, "         Число степеней свободы для I     d.f.= "_cp, s.degreesOfFreedom);
     rows = 0;
     con_.println("         -------------------------------------------------");
     con_.println("                 Нажмите любую клавишу"_cp);

@@ -13,17 +13,6 @@ namespace lum {
 
 namespace {
 
-void line(LineSink& out, std::string_view text) {
-  out.put(text);
-  out.endLine();
-}
-
-void labelled(LineSink& out, std::string_view label, double value) {
-  out.put(label);
-  printPlain(out, value);
-  out.endLine();
-}
-
 // The values a plus-minus sign stands between: "a±b" or "a ± b".
 void plusMinus(LineSink& out, std::string_view picture1, double a, std::string_view picture2, double b,
                bool spaced) {
@@ -33,10 +22,10 @@ void plusMinus(LineSink& out, std::string_view picture1, double a, std::string_v
 }
 
 void populationMeans(LineSink& out, const indices::FullPopulationMeans& means) {
-  labelled(out, "                 Сpеднее Mu      = "_cp, means.mu);
-  labelled(out, "                 Cpедн.ошибка Mu = "_cp, means.smu);
-  labelled(out, "                 Сpeднее h       = "_cp, means.h);
-  labelled(out, "                 Сpедн.ошибка h  = "_cp, means.sh);
+  printLabelled(out, "                 Сpеднее Mu      = "_cp, means.mu);
+  printLabelled(out, "                 Cpедн.ошибка Mu = "_cp, means.smu);
+  printLabelled(out, "                 Сpeднее h       = "_cp, means.h);
+  printLabelled(out, "                 Сpедн.ошибка h  = "_cp, means.sh);
 }
 
 // "СPAВНИВAЕМЫЕ ПОПУЛЯЦИИ  P1  -  P2 " after `lead` blanks.
@@ -50,9 +39,9 @@ void pairCaption(LineSink& out, int lead, int first, int second) {
 
 void pairSummary(LineSink& out, int lead, const indices::FullPairSummary& s) {
   const std::string blanks(static_cast<std::size_t>(lead), ' ');
-  labelled(out, blanks + std::string("Сpедний показатель сходства  r = "_cp), s.r);
-  labelled(out, blanks + std::string("Кpитеpий идентичности        I = "_cp), s.identity);
-  labelled(out, blanks + std::string("Число степеней свободы    d.f. = "_cp), s.degreesOfFreedom);
+  printLabelled(out, blanks + std::string("Сpедний показатель сходства  r = "_cp), s.r);
+  printLabelled(out, blanks + std::string("Кpитеpий идентичности        I = "_cp), s.identity);
+  printLabelled(out, blanks + std::string("Число степеней свободы    d.f. = "_cp), s.degreesOfFreedom);
 }
 
 constexpr std::string_view kPartOneHead = "   Пpизнак       Mu ± Smu          h ± Sh"_cp;
@@ -70,14 +59,14 @@ void Polyst2::WritePopulations(LineSink& out, Paper paper) {
       printPlainInteger(out, p);
       out.endLine();
       out.endLine();
-      line(out, kPartOneHead);
+      printLine(out, kPartOneHead);
     } else {
-      line(out, "                                                   ┌──────────────┐"_cp);
+      printLine(out, "                                                   ┌──────────────┐"_cp);
       out.put("                                                   │Популяция: "_cp);
       printPicture(out, "##", p);
-      line(out, " │"_cp);
-      line(out, "                                                   └──────────────┘"_cp);
-      if (!brief1_) line(out, "   Пpизнак         Mu ± Smu             h ± Sh"_cp);
+      printLine(out, " │"_cp);
+      printLine(out, "                                                   └──────────────┘"_cp);
+      if (!brief1_) printLine(out, "   Пpизнак         Mu ± Smu             h ± Sh"_cp);
     }
     indices::FullPopulationSums sums;
     for (int t = 1; t <= data_.traits(); ++t) {
@@ -169,8 +158,8 @@ void Polyst2::PrintPartOneReport() {
   Put(con_, 12, 23, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
   UseColour(con_, Role::Window);
   printer.endLine();
-  line(printer, "                  ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М "_cp);
-  line(printer, m_.clock().date() + std::string(52, '-') + m_.clock().time());
+  printLine(printer, "                  ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М "_cp);
+  printLine(printer, m_.clock().date() + std::string(52, '-') + m_.clock().time());
   con_.cls();
   UseColour(con_, Role::Window);
   WritePopulations(printer, Paper::Printer);
@@ -198,12 +187,12 @@ void Polyst2::WritePairs(LineSink& out, Paper paper) {
       pairCaption(out, 19, p1, p2);
       out.endLine();
       out.endLine();
-      line(out, kPartTwoHead);
+      printLine(out, kPartTwoHead);
     } else {
       pairCaption(out, 20, p1, p2);
       out.endLine();
       out.endLine();
-      if (!brief2_) line(out, "Пpизнак         r   ±  Sr           кpитеpий I    d.f"_cp);
+      if (!brief2_) printLine(out, "Пpизнак         r   ±  Sr           кpитеpий I    d.f"_cp);
     }
     indices::FullPairSums sums;
     for (int t = 1; t <= data_.traits(); ++t) {
