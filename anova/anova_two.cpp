@@ -315,10 +315,12 @@ void Anova::ShowScheffeContrasts() {
 
 namespace {
 
-// The head of both printer reports: the BannerOverRule report head and an empty line.
-void printComparisonHead(Machine& m) {
+// The head of both printer reports: the BannerOverRule report head, an empty
+// line and the ANOVA(II) table.
+void printComparisonHead(Machine& m, const anova::QuantitativeAnova& table) {
   WriteReportHead(m.printer(), HeadForm::BannerOverRule, m.clock());
   m.printer().endLine();
+  anova::PrintAnovaTwoTable(m.printer(), table);
 }
 
 }  // namespace
@@ -328,8 +330,7 @@ void Anova::PrintTukeyRatios() {
   WaitForPrinter(con_);
   Printer& printer = m_.printer();
   PrintJob job(printer);
-  printComparisonHead(m_);
-  anova::PrintAnovaTwoTable(printer, table_);
+  printComparisonHead(m_, table_);
   anova::PrintTukeyRatios(printer, anova::tukeyRatios(samples_, tukeyError_), anova::tukeyDegrees(samples_));
   job.finish();
   UseColour(con_, Role::Dialog);
@@ -341,8 +342,7 @@ void Anova::PrintScheffeReport() {
   WaitForPrinter(con_);
   Printer& printer = m_.printer();
   PrintJob job(printer);
-  printComparisonHead(m_);
-  anova::PrintAnovaTwoTable(printer, table_);
+  printComparisonHead(m_, table_);
   const anova::ComparisonDegrees degrees = anova::scheffeDegrees(table_);
   anova::PrintScheffeContrasts(printer, anova::scheffeContrasts(table_, samples_), degrees);
   con_.cls();
