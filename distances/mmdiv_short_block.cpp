@@ -68,10 +68,19 @@ void Mmdiv::AskShortGeneticData() {
     requireTableMemory(3, neiFiles_.samples, neiFiles_.traits);
     askNeiTable(9);
   }
-  neiFiles_.samples = AskCount(
-      con_, {.row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29});
-  neiFiles_.traits = AskCount(
-      con_, {.row = 5, .prompt = "Введите число локусов: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29});
+  // A negative count, which no table can be made from, is asked again.
+  neiFiles_.samples = AskCount(con_, {.row = 3,
+                                      .prompt = "Введите число выбоpок: "_cp,
+                                      .fieldCol = 28,
+                                      .width = 4,
+                                      .typeCol = 29,
+                                      .check = NotNegative()});
+  neiFiles_.traits = AskCount(con_, {.row = 5,
+                                     .prompt = "Введите число локусов: "_cp,
+                                     .fieldCol = 28,
+                                     .width = 4,
+                                     .typeCol = 29,
+                                     .check = NotNegative()});
   if (build_.keysOffInDialogs)
     for (Slot s : {Slot::F1, Slot::F5, Slot::F6, Slot::F4}) con_.disable(s);
   neiFiles_.numerator = AskText(con_, {.row = 7,

@@ -150,6 +150,29 @@ TEST(MmdivBuilds, ShortBlockChecksItsPairsBeforeWriting) {
   }
 }
 
+// A negative count in build 2.2's two dialogs, the MMD one and the short
+// block's, is answered on its row and asked again: what follows is typed
+// on, and the program does not end when its tables are made.
+TEST(MmdivBuilds, Build22NegativeCountsAreAskedAgain) {
+  struct Case {
+    const char* name;
+    std::vector<Key> toDialog;
+    int traitsCol;  // where the count of traits (loci) is typed, on row 5
+  };
+  for (const Case& c : {Case{"MMD", {Enter, Enter}, 31}, Case{"short block", {Down, Enter, Enter, ch('1')}, 29}}) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    writeFiles(s);
+    s.keys(c.toDialog);
+    s.line("-2").line("2").line("-3").line("3").line("k.txt").line("n.txt");
+    const Outcome o = run(s, Build22());
+    EXPECT_NE(o.kind, Outcome::Failed) << s.snapshot();
+    EXPECT_EQ(s.text(3, 29, 2), "2 ");
+    EXPECT_EQ(s.text(5, c.traitsCol, 2), "3 ");
+    EXPECT_NE(s.trimmed(11).find("(N/Y)"), std::string::npos) << s.snapshot();
+  }
+}
+
 // Build 2.1 has no report-file dialog and starts genold.ovx, which the
 // package does not deliver: the standard failure.
 TEST(MmdivBuilds, Build21StandardGeneticProgramIsNotDelivered) {
