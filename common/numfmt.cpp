@@ -90,8 +90,15 @@ constexpr std::uint64_t kPowers[] = {1ull,
                                      1000000000ull,
                                      10000000000ull,
                                      100000000000ull,
-                                     1000000000000ull};
-constexpr int kExactScale = 12;  // a float times 10^12 is exact in double
+                                     1000000000000ull,
+                                     10000000000000ull,
+                                     100000000000000ull,
+                                     1000000000000000ull,
+                                     10000000000000000ull,
+                                     100000000000000000ull,
+                                     1000000000000000000ull,
+                                     10000000000000000000ull};  // every power a 64-bit number reaches
+constexpr int kExactScale = 12;                                 // a float times 10^12 is exact in double
 
 // The digits of a whole number q > 0 whose last digit stands `scale` places
 // after the point.
@@ -174,23 +181,39 @@ void roundedToSevenDigits(float f, Decimal& d) {
   roundDigits(d, 7);
 }
 
-// The last `count` digits of v written leftwards ending at `end`; returns
-// where they start. Values of 32 bits (the common case) in 32-bit steps.
+// Digits written leftwards ending at `end`, in pairs; each returns where
+// they start. Values of 32 bits (the common case) take 32-bit steps.
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-char* digitsFromRight(char* end, std::uint64_t v, int count) {
-  if (v <= 0xffffffffu) {
-    std::uint32_t w = static_cast<std::uint32_t>(v);
-    for (; count >= 2; count -= 2, w /= 100) {
-      end -= 2;
-      std::memcpy(end, kDigitPairs + 2 * (w % 100), 2);
-    }
-    if (count == 1) *--end = static_cast<char>('0' + w % 10);
+// The last `count` digits of v; v is left with the digits before them.
+template <typename U>
+char* lowDigits(char* end, U& v, int count) {
+  for (; count >= 2; count -= 2, v /= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
+  }
+  if (count == 1) {
+    *--end = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  return end;
+}
+
+// All the digits of v > 0.
+template <typename U>
+char* allDigits(char* end, U v) {
+  for (; v >= 100; v /= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
+  }
+  if (v >= 10) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * v, 2);
   } else {
-    for (int i = 0; i < count; ++i, v /= 10) *--end = static_cast<char>('0' + v % 10);
+    *--end = static_cast<char>('0' + v);
   }
   return end;
 }
@@ -221,17 +244,6 @@ class Text {
 };
 
 void writePlain(Text& out, float f) {
-  // A whole number of at most seven digits (a trait's number, a count) is
-  // its digits: the common case, taken first.
-  const float mag = std::fabs(f);
-  if (mag < 1e7f && mag >= 1 && mag == std::floor(mag)) {
-    char digits[8];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(mag)).ptr;
-    out.add(f < 0 ? '-' : ' ');
-    out.add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-    out.add(' ');
-    return;
-  }
   Decimal d;
   roundedToSevenDigits(f, d);
   if (d.count == 0) {
@@ -269,6 +281,27 @@ void writePlain(Text& out, float f) {
   out.add(' ');
 }
 
+// A picture's number written leftwards ending at `end`, into places that
+// are blank: q is the value scaled to the last place and rounded. False
+// when the whole part and the sign need more places than there are; nothing
+// before the places is written then.
+template <typename U>
+bool placeDigits(char* end, U q, bool minus, int intPlaces, int decimals, bool point) {
+  char* p = lowDigits(end, q, decimals);  // q keeps the whole part
+  if (point) *--p = '.';
+  const int room = intPlaces - (minus ? 1 : 0);
+  if (room < 0) return false;
+  if (q == 0) {
+    // The "0" before the point, where the places leave room for it.
+    if (room > 0) *--p = '0';
+  } else {
+    if (room < 20 && q >= kPowers[room]) return false;
+    p = allDigits(p, q);
+  }
+  if (minus) *--p = '-';
+  return true;
+}
+
 }  // namespace
 
 Picture::Picture(std::string_view picture) {
@@ -289,43 +322,30 @@ Picture::Picture(std::string_view picture) {
   }
   before_ = picture.substr(0, start);
   after_ = picture.substr(end);
+  numberEnd_ = end;
+  if (picture.size() <= sizeof blank_) {
+    std::memset(blank_, ' ', sizeof blank_);
+    std::memcpy(blank_, picture.data(), start);
+    std::memcpy(blank_ + end, picture.data() + end, picture.size() - end);
+    blankSize_ = picture.size();
+  }
+}
+
+bool Picture::placeNumber(float f, char* end) const {
+  std::uint64_t q = 0;
+  if (!scaledRound(f, decimals_, q)) return false;
+  const bool minus = std::signbit(f) && q != 0;
+  if (q <= 0xffffffffu)
+    return placeDigits(end, static_cast<std::uint32_t>(q), minus, intPlaces_, decimals_, hasPoint_);
+  return placeDigits(end, q, minus, intPlaces_, decimals_, hasPoint_);
 }
 
 std::size_t Picture::writeNumber(double v, char* base, std::size_t capacity) const {
   const float f = singlePrecision(v);
-  // The common case, written from the right in one pass: the value scaled
-  // to the last place and rounded exactly, fitting its places.
-  std::uint64_t q = 0;
   const int width = intPlaces_ + (hasPoint_ ? 1 + decimals_ : 0);
-  if (width <= static_cast<int>(capacity) && scaledRound(f, decimals_, q)) {
-    const bool minus = std::signbit(f) && q != 0;
-    std::uint64_t whole = q / kPowers[decimals_];
-    std::uint64_t fraction = q % kPowers[decimals_];
-    int wholeDigits = 0;
-    while (wholeDigits <= kExactScale && whole >= kPowers[wholeDigits]) ++wholeDigits;
-    for (std::uint64_t w = whole / kPowers[kExactScale]; wholeDigits > kExactScale && w >= 10; w /= 10)
-      ++wholeDigits;
-    const int needed = wholeDigits + (minus ? 1 : 0);
-    if (needed <= intPlaces_) {
-      // The places left of the number stay blank: a picture has a few, set
-      // in one move (the buffer has room beyond any picture's places).
-      if (intPlaces_ <= 8)
-        std::memcpy(base, "        ", 8);
-      else
-        std::memset(base, ' ', static_cast<std::size_t>(intPlaces_));
-      char* p = base + width;
-      if (hasPoint_) {
-        p = digitsFromRight(p, fraction, decimals_);
-        *--p = '.';
-      }
-      if (whole == 0) {
-        if (needed < intPlaces_) *--p = '0';
-      } else {
-        p = digitsFromRight(p, whole, wholeDigits);
-      }
-      if (minus) *--p = '-';
-      return static_cast<std::size_t>(width);
-    }
+  if (width <= static_cast<int>(capacity)) {
+    std::memset(base, ' ', static_cast<std::size_t>(intPlaces_));
+    if (placeNumber(f, base + width)) return static_cast<std::size_t>(width);
   }
   Decimal d;
   roundedToPlaces(f, decimals_, d);
@@ -360,10 +380,18 @@ std::string_view Picture::number(double v, NumberBuffer& buf) const {
 }
 
 std::string_view Picture::text(double v, NumberBuffer& buf) const {
+  if (blankSize_ > 0) {
+    // The text with blank places in one move, then the number into them.
+    static_assert(sizeof buf.data >= sizeof blank_);
+    const float f = singlePrecision(v);
+    std::memcpy(buf.data, blank_, sizeof blank_);
+    if (placeNumber(f, buf.data + numberEnd_)) return std::string_view(buf.data, blankSize_);
+  }
   const std::size_t lead = before_.size(), tail = after_.size();
   // Room for the widest number of the places.
   const std::size_t room = sizeof buf.data - lead - tail;
-  if (lead + tail >= sizeof buf.data || room < static_cast<std::size_t>(intPlaces_ + decimals_) + 48) return {};
+  if (lead + tail >= sizeof buf.data || room < static_cast<std::size_t>(intPlaces_ + decimals_) + 48)
+    return {};
   std::memcpy(buf.data, before_.data(), lead);
   const std::size_t n = writeNumber(v, buf.data + lead, room);
   std::memcpy(buf.data + lead + n, after_.data(), tail);
@@ -371,8 +399,18 @@ std::string_view Picture::text(double v, NumberBuffer& buf) const {
 }
 
 std::string_view plainNumberText(double v, NumberBuffer& buf) {
+  const float f = singlePrecision(v);
+  // A whole number of at most seven digits (a trait's number, a count) is
+  // its digits: the common case, taken first and written straight in.
+  const float mag = std::fabs(f);
+  if (mag < 1e7f && mag >= 1 && mag == std::floor(mag)) {
+    buf.data[0] = f < 0 ? '-' : ' ';
+    char* end = std::to_chars(buf.data + 1, buf.data + 9, static_cast<unsigned>(mag)).ptr;
+    *end++ = ' ';
+    return std::string_view(buf.data, static_cast<std::size_t>(end - buf.data));
+  }
   Text out(buf.data, sizeof buf.data);
-  writePlain(out, singlePrecision(v));
+  writePlain(out, f);
   return std::string_view(buf.data, out.size());
 }
 

@@ -62,11 +62,21 @@ class Picture {
  private:
   // The number at `base`, in at most `capacity` bytes; its length.
   std::size_t writeNumber(double v, char* base, std::size_t capacity) const;
+  // The common case, written from the right in one pass into places that
+  // are blank, ending at `end`: the value scaled to the last place and
+  // rounded exactly, fitting its places. False when it needs the general
+  // way.
+  bool placeNumber(float f, char* end) const;
 
   std::string_view before_, after_;
   int intPlaces_ = 0;
   int decimals_ = 0;
   bool hasPoint_ = false;
+  // A picture of up to 32 bytes as it stands with its places blank, so that
+  // text() copies it in one move; blankSize_ is 0 for a longer one.
+  char blank_[32] = {};
+  std::size_t blankSize_ = 0;
+  std::size_t numberEnd_ = 0;  // where the places end in the text
 };
 
 }  // namespace lum
