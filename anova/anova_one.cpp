@@ -18,7 +18,6 @@ void Anova::AskSampleAndTraitCounts() {
   form.disableCursorKeys = false;
   form.disableHelpKey = false;
   // A negative count would end the program at the reading.
-  form.countCheck = NotNegative();
   lum::AskSampleAndTraitCounts(con_, files_, form);
   if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(   )"_cp))
     PrintFrequencyTable();

@@ -114,7 +114,6 @@ void Mmdiv::AskSampleAndTraitCounts() {
     CountsDialogForm form = TwoFileCountsDialog();
     form.disableCursorKeys = false;
     form.names[1].width = 26;
-    form.countCheck = NotNegative();
     lum::AskSampleAndTraitCounts(con_, files_, form);
     requireTableMemory(mmd::keptTables(mmd::MmdMethod::BerrySmith), files_.samples, files_.traits);
     files_.noTable = false;

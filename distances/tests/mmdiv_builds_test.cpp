@@ -150,26 +150,30 @@ TEST(MmdivBuilds, ShortBlockChecksItsPairsBeforeWriting) {
   }
 }
 
-// A negative count in build 2.2's two dialogs, the MMD one and the short
-// block's, is answered on its row and asked again: what follows is typed
-// on, and the program does not end when its tables are made.
-TEST(MmdivBuilds, Build22NegativeCountsAreAskedAgain) {
+// A negative count in the data dialogs (build 3.0's and 2.2's MMD dialog,
+// 2.2's short block) is answered on its row and asked again: what follows is
+// typed on, and the program does not end when its tables are made.
+TEST(MmdivBuilds, NegativeCountsAreAskedAgain) {
   struct Case {
     const char* name;
+    const MmdivBuild& build;
     std::vector<Key> toDialog;
     int traitsCol;  // where the count of traits (loci) is typed, on row 5
   };
-  for (const Case& c : {Case{"MMD", {Enter, Enter}, 31}, Case{"short block", {Down, Enter, Enter, ch('1')}, 29}}) {
+  for (const Case& c : {Case{"3.0 MMD", Build30(), {Enter, Enter}, 31}, Case{"2.2 MMD", Build22(), {Enter, Enter}, 31},
+                        Case{"2.2 short block", Build22(), {Down, Enter, Enter, ch('1')}, 29}}) {
     SCOPED_TRACE(c.name);
     Session s;
     writeFiles(s);
     s.keys(c.toDialog);
     s.line("-2").line("2").line("-3").line("3").line("k.txt").line("n.txt");
-    const Outcome o = run(s, Build22());
+    if (c.build.associationFile && c.traitsCol == 31) s.line("f.txt");
+    const Outcome o = run(s, c.build);
     EXPECT_NE(o.kind, Outcome::Failed) << s.snapshot();
     EXPECT_EQ(s.text(3, 29, 2), "2 ");
     EXPECT_EQ(s.text(5, c.traitsCol, 2), "3 ");
-    EXPECT_NE(s.trimmed(11).find("(N/Y)"), std::string::npos) << s.snapshot();
+    // The dialog went on to the printed-table question.
+    EXPECT_NE(s.snapshot().find("(N/Y)"), std::string::npos) << s.snapshot();
   }
 }
 
