@@ -35,6 +35,7 @@ class SampleTraitMatrix {
   // The cells of sample s (checked), traits 0..T, for the loops that check
   // their trait once for several tables of one shape.
   const float* row(int s) const { return cells_.data() + index(s, 0); }
+  float* row(int s) { return cells_.data() + index(s, 0); }
 
   int samples() const { return samples_; }
   int traits() const { return traits_; }

@@ -54,15 +54,19 @@ TransformedData transformSjovold(SampleTraitMatrix counts, SampleTraitMatrix sid
   TransformedData data{MmdMethod::Sjovold, std::move(counts), std::move(sides), std::move(association),
                        SampleTraitMatrix(samples, traits)};
   for (int s = 1; s <= samples; ++s) {
+    // The tables have one shape: each sample's rows are taken once.
+    const float* countRow = data.counts.row(s);
+    const float* sideRow = data.sides.row(s);
+    float* thetaRow = data.theta.row(s);
+    float* sizeRow = data.sizes.row(s);
     for (int t = 1; t <= traits; ++t) {
       const auto where = [=] { return cellName(s, t); };
-      const double k = data.counts(s, t);
-      const float n = data.sides(s, t);
+      const double k = countRow[t];
+      const float n = sideRow[t];
       // Anscombe's frequency (x + 3/8)/(n + 3/4).
       const float p = stored(divide(k + 0.375, n + 0.75, where), where);
-      data.theta(s, t) = stored(arcsine(1 - 2.0 * p, where), where);
-      float& size = data.sizes(s, t);
-      size = effectiveSize(n, size);
+      thetaRow[t] = stored(arcsine(1 - 2.0 * p, where), where);
+      sizeRow[t] = effectiveSize(n, sizeRow[t]);
     }
   }
   return data;
@@ -75,11 +79,14 @@ TransformedData transformHartman(SampleTraitMatrix counts, SampleTraitMatrix sid
   TransformedData data{MmdMethod::Hartman, std::move(counts), std::move(sides), SampleTraitMatrix(),
                        SampleTraitMatrix(samples, traits)};
   for (int s = 1; s <= samples; ++s) {
+    float* countRow = data.counts.row(s);
+    const float* sideRow = data.sides.row(s);
+    float* thetaRow = data.theta.row(s);
     for (int t = 1; t <= traits; ++t) {
       const auto where = [=] { return cellName(s, t); };
       // Bartlett's correction of the extremes: K/N becomes 1/(4N) or 1 - 1/(4N).
-      float& k = data.counts(s, t);
-      const float n = data.sides(s, t);
+      float& k = countRow[t];
+      const float n = sideRow[t];
       if (k == 0)
         k = 0.25f;
       else if (k == n)
@@ -87,7 +94,7 @@ TransformedData transformHartman(SampleTraitMatrix counts, SampleTraitMatrix sid
       const double kd = k;
       const double below = divide(2 * kd, n + 1.0, where);
       const double above = divide(2 * (kd + 1), n + 1.0, where);
-      data.theta(s, t) = stored(0.5 * arcsine(1 - below, where) + 0.5 * arcsine(1 - above, where), where);
+      thetaRow[t] = stored(0.5 * arcsine(1 - below, where) + 0.5 * arcsine(1 - above, where), where);
     }
   }
   return data;
@@ -100,10 +107,13 @@ TransformedData transformBerrySmith(SampleTraitMatrix counts, SampleTraitMatrix 
   TransformedData data{MmdMethod::BerrySmith, std::move(counts), std::move(sides), SampleTraitMatrix(),
                        SampleTraitMatrix(samples, traits)};
   for (int s = 1; s <= samples; ++s) {
+    const float* countRow = data.counts.row(s);
+    const float* sideRow = data.sides.row(s);
+    float* thetaRow = data.theta.row(s);
     for (int t = 1; t <= traits; ++t) {
       const auto where = [=] { return cellName(s, t); };
-      const double k = data.counts(s, t);
-      const double n = data.sides(s, t);
+      const double k = countRow[t];
+      const double n = sideRow[t];
       float p;
       if (k == 0)
         p = stored(divide(1, n * 4, where), where);
@@ -111,7 +121,7 @@ TransformedData transformBerrySmith(SampleTraitMatrix counts, SampleTraitMatrix 
         p = stored(1 - divide(1, n * 4, where), where);
       else
         p = stored(divide(k, n, where), where);
-      data.theta(s, t) = stored(arcsine(1 - 2.0 * p, where), where);
+      thetaRow[t] = stored(arcsine(1 - 2.0 * p, where), where);
     }
   }
   return data;
