@@ -13,15 +13,15 @@ constexpr int kLastZoneStart = 71;
 
 void putFitting(LineSink& out, std::string_view text) {
   const int len = static_cast<int>(text.size());
-  if (out.width() > 0 && out.column() > 1 && out.column() + len - 1 > out.width()) out.endLine();
-  out.put(text);
+  if (out.rowWidth() > 0 && out.at() > 1 && out.at() + len - 1 > out.rowWidth()) out.endLine();
+  out.write(text);
 }
 
 void blanks(LineSink& out, int n) {
   static constexpr std::string_view kBlanks = "                                                                ";
   while (n > 0) {
     const int now = n < static_cast<int>(kBlanks.size()) ? n : static_cast<int>(kBlanks.size());
-    out.put(kBlanks.substr(0, static_cast<std::size_t>(now)));
+    out.write(kBlanks.substr(0, static_cast<std::size_t>(now)));
     n -= now;
   }
 }
@@ -42,24 +42,24 @@ void printPicture(LineSink& out, const Picture& picture, double v) {
   NumberBuffer buf;
   // One piece where it fits, as the report loops have it.
   if (const std::string_view whole = picture.text(v, buf); !whole.empty()) {
-    out.put(whole);
+    out.write(whole);
     return;
   }
   const std::string_view number = picture.number(v, buf);
-  if (!picture.before().empty()) out.put(picture.before());
-  out.put(number);
-  if (!picture.after().empty()) out.put(picture.after());
+  if (!picture.before().empty()) out.write(picture.before());
+  out.write(number);
+  if (!picture.after().empty()) out.write(picture.after());
 }
 
 void printPicture(LineSink& out, std::string_view picture, double v) { printPicture(out, Picture(picture), v); }
 
 void printLine(LineSink& out, std::string_view text) {
-  out.put(text);
+  out.write(text);
   out.endLine();
 }
 
 void printLabelled(LineSink& out, std::string_view label, double value) {
-  out.put(label);
+  out.write(label);
   printPlain(out, value);
   out.endLine();
 }
@@ -67,7 +67,7 @@ void printLabelled(LineSink& out, std::string_view label, double value) {
 int nextZoneColumn(int column) { return kZoneWidth * ((column - 1) / kZoneWidth) + kZoneWidth + 1; }
 
 void nextZone(LineSink& out) {
-  const int c = out.column();
+  const int c = out.at();
   const int target = nextZoneColumn(c);
   if (target > kLastZoneStart) {
     out.endLine();
@@ -78,8 +78,8 @@ void nextZone(LineSink& out) {
 
 void tabTo(LineSink& out, int col) {
   if (col < 1) col = 1;
-  if (out.column() > col) out.endLine();
-  blanks(out, col - out.column());
+  if (out.at() > col) out.endLine();
+  blanks(out, col - out.at());
 }
 
 void printUndefined(LineSink& out, std::string_view picture) {
@@ -90,7 +90,7 @@ void printUndefined(LineSink& out, std::string_view picture) {
   std::string field(picture.size(), ' ');
   const std::size_t last = picture.find_last_of('#');
   field[last == std::string_view::npos ? picture.size() - 1 : last] = '-';
-  out.put(field);
+  out.write(field);
 }
 
 }  // namespace lum

@@ -21,10 +21,11 @@ std::optional<ErrorKind> ReportFile::tryOpen(std::string_view nameCp866, Mode mo
   // Unbuffered below: the blocks come whole from the buffer here.
   std::setvbuf(f, nullptr, _IONBF, 0);
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBlock);
-  used_ = 0;
+  next_ = buffer_.get();
+  end_ = next_ + kBlock;
   file_ = f;
   name_ = name;
-  column_ = 1;
+  bufferColumn_ = 1;
   return std::nullopt;
 }
 
@@ -47,13 +48,13 @@ void ReportFile::putLarge(std::string_view bytes) {
     writeBytes(bytes);
   } else {
     std::memcpy(buffer_.get(), bytes.data(), bytes.size());
-    used_ = bytes.size();
+    next_ = buffer_.get() + bytes.size();
   }
 }
 
 void ReportFile::writeOut() {
-  const std::size_t n = used_;
-  used_ = 0;
+  const std::size_t n = used();
+  next_ = buffer_.get();
   writeBytes(std::string_view(buffer_.get(), n));
 }
 
@@ -62,7 +63,8 @@ void ReportFile::close() {
   writeOut();
   std::FILE* f = file_;
   file_ = nullptr;
-  column_ = 1;
+  next_ = end_ = nullptr;
+  bufferColumn_ = 1;
   errno = 0;
   bool ok = std::fflush(f) == 0 && !std::ferror(f);
   int err = errno;
@@ -76,11 +78,11 @@ void ReportFile::close() {
 void ReportFile::abandon() noexcept {
   if (!file_) return;
   // What the buffer holds is kept as far as it can be written.
-  if (used_ > 0) (void)!std::fwrite(buffer_.get(), 1, used_, file_);
-  used_ = 0;
+  if (used() > 0) (void)!std::fwrite(buffer_.get(), 1, used(), file_);
   std::fclose(file_);
   file_ = nullptr;
-  column_ = 1;
+  next_ = end_ = nullptr;
+  bufferColumn_ = 1;
 }
 
 }  // namespace lum

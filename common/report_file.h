@@ -49,19 +49,19 @@ class ReportFile : public LineSink {
 
   void put(std::string_view cp866) override {
     if (!file_) return;
-    if (cp866.size() > kBlock - used_) {
+    if (cp866.size() > static_cast<std::size_t>(end_ - next_)) {
       putLarge(cp866);
     } else {
-      copy(buffer_.get() + used_, cp866.data(), cp866.size());
-      used_ += cp866.size();
+      copy(next_, cp866.data(), cp866.size());
+      next_ += cp866.size();
     }
-    column_ += static_cast<int>(cp866.size());
+    bufferColumn_ += static_cast<int>(cp866.size());
   }
   void endLine() override {
-    put("\r\n");
-    column_ = 1;
+    write("\r\n");
+    bufferColumn_ = 1;
   }
-  int column() const override { return column_; }
+  int column() const override { return bufferColumn_; }
 
   // Writes out what is left and closes; a write that failed is the
   // standard failure. Nothing happens when no file is open.
@@ -72,34 +72,17 @@ class ReportFile : public LineSink {
  private:
   static constexpr std::size_t kBlock = 1 << 18;
 
-  // The pieces of a report line are a few bytes each: up to 16 they are
-  // moved in two overlapping words, without a call.
-  static void copy(char* to, const char* from, std::size_t n) {
-    if (n >= 8 && n <= 16) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n >= 2 && n < 4) {
-      std::memcpy(to, from, 2);
-      std::memcpy(to + n - 2, from + n - 2, 2);
-    } else if (n == 1) {
-      *to = *from;
-    } else if (n > 16) {
-      std::memcpy(to, from, n);
-    }
-  }
   void putLarge(std::string_view bytes);
   // Writes the buffer out; a write that failed is the standard failure.
   void writeOut();
   void writeBytes(std::string_view bytes);
 
+  // The bytes of the buffer not yet written out.
+  std::size_t used() const { return static_cast<std::size_t>(next_ - buffer_.get()); }
+
   std::unique_ptr<char[]> buffer_;
-  std::size_t used_ = 0;
   std::FILE* file_ = nullptr;
   std::string name_;
-  int column_ = 1;
 };
 
 }  // namespace lum

@@ -60,7 +60,7 @@ void Mmdiv::PrintPairHeader(LineSink& out, OutputTarget paper, int first, int se
 }
 
 void Mmdiv::PrintTraitDistance(LineSink& out, const mmd::TraitDistance& trait) {
-  out.put("      ");
+  out.write("      ");
   printPlain(out, trait.trait);
   tabTo(out, 15);
   printPicture(out, kTraitPicture, trait.distance);

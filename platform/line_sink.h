@@ -3,6 +3,8 @@
 // through this interface, so one report routine serves all three targets.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace lum {
@@ -19,6 +21,50 @@ class LineSink {
   // The row width where text wraps (80 on the screen and the printer); 0 for
   // a sink without rows (a report file).
   virtual int width() const { return 0; }
+
+  // The same as put(), straight into the sink's buffer while it has room
+  // (a report file's block), so that the few bytes of each piece of a long
+  // report cost no call; other sinks take put().
+  void write(std::string_view cp866) {
+    const std::size_t n = cp866.size();
+    if (n != 0 && n <= static_cast<std::size_t>(end_ - next_)) {
+      copy(next_, cp866.data(), n);
+      next_ += n;
+      bufferColumn_ += static_cast<int>(n);
+    } else {
+      put(cp866);
+    }
+  }
+  // column() without a call for a buffered sink.
+  int at() const { return end_ != nullptr ? bufferColumn_ : column(); }
+  // width() without a call for a buffered sink (which has no rows).
+  int rowWidth() const { return end_ != nullptr ? 0 : width(); }
+
+ protected:
+  // A buffered sink points these at the free part of its buffer (both null
+  // while it has none) and keeps its column in bufferColumn_.
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  int bufferColumn_ = 1;
+
+  // The pieces of a report line are a few bytes each: up to 16 they are
+  // moved in two overlapping words, without a call.
+  static void copy(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2 && n < 4) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      *to = *from;
+    } else if (n > 16) {
+      std::memcpy(to, from, n);
+    }
+  }
 };
 
 }  // namespace lum

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <string>
 
 #include "common/program_screens.h"
 #include "platform/cp866.h"
@@ -68,6 +69,34 @@ TEST(ReportFile, KeepsWhatItHeldWhenAbandonedOrReplaced) {
   file.close();
   EXPECT_EQ(readFileBytes(second), "a\r\nb");
   EXPECT_FALSE(file.isOpen());
+}
+
+// Pieces written straight into the buffer and through put() alike, across
+// more than one block: every byte lands in order, the column counts them,
+// and a closed file takes nothing more.
+TEST(ReportFile, PiecesAcrossBlocksKeepTheirOrderAndTheColumn) {
+  Session scratch;
+  const auto path = scratch.dir() / "long.txt";
+  ReportFile file;
+  file.open(path.string());
+  std::string expected;
+  for (int line = 0; line < 40000; ++line) {
+    const std::string piece = std::to_string(line) + std::string(static_cast<std::size_t>(line % 19), '.');
+    file.write(piece);
+    if (line % 3 == 0) file.put(piece);
+    expected += piece;
+    if (line % 3 == 0) expected += piece;
+    ASSERT_EQ(file.at(), static_cast<int>(piece.size() * (line % 3 == 0 ? 2 : 1)) + 1) << line;
+    ASSERT_EQ(file.column(), file.at());
+    file.endLine();
+    expected += "\r\n";
+  }
+  ASSERT_GT(expected.size(), std::size_t{2} << 18);
+  EXPECT_EQ(file.rowWidth(), 0);
+  file.close();
+  file.write("after");
+  EXPECT_EQ(file.at(), 1);
+  EXPECT_EQ(readFileBytes(path), expected);
 }
 
 TEST(ReportFile, AFailedAllocationIsOutOfMemoryWithTheFileClosedWhole) {
