@@ -5,6 +5,7 @@
 
 #include "common/print.h"
 #include "common/report_head.h"
+#include "common/screen_pieces.h"
 #include "platform/cp866.h"
 
 namespace lum::anova {
@@ -39,6 +40,28 @@ void paperRow(LineSink& out, std::string_view label, std::string_view lead,
   for (const auto& v : values) cell(out, kPaperCell, v);
   blanks(out, inner - static_cast<int>(lead.size()) - static_cast<int>(kPaperCell.size() * values.size()));
   printLine(out, "║"_cp);
+}
+
+// The printer's table of an analysis: its three rows, every text of the
+// inner part behind `lead` (ANOVA(II)'s table is ANOVA(I)'s one blank wider).
+void PaperTable(LineSink& out, std::string_view lead, std::initializer_list<std::optional<float>> between,
+                std::initializer_list<std::optional<float>> within, std::initializer_list<std::optional<float>> total) {
+  const int inner = 56 + static_cast<int>(lead.size());
+  const auto empty = [&] { printLine(out, BoxLine("║             ║"_cp, " ", inner, "║"_cp)); };
+  printLine(out, BoxLine("╔═════════════╦"_cp, "═"_cp, inner, "╗"_cp));
+  out.put("║   Источник  ║"_cp);
+  out.put(lead);
+  printLine(out, "   Cумма           d.f.      Диспеpсия     F-отношение  ║"_cp);
+  out.put("║ изменчивости║"_cp);
+  out.put(lead);
+  printLine(out, " квадpатов                                              ║"_cp);
+  printLine(out, BoxLine("╠═════════════╬"_cp, "═"_cp, inner, "╣"_cp));
+  paperRow(out, "║ Межгpупповая║"_cp, lead, between, inner);
+  empty();
+  paperRow(out, "║ Внутpигpупп.║"_cp, lead, within, inner);
+  empty();
+  paperRow(out, "║ О б щ а я   ║"_cp, lead, total, inner);
+  printLine(out, BoxLine("╚═════════════╩"_cp, "═"_cp, inner, "╝"_cp));
 }
 
 // The file's tables of both analyses (78 characters a line).
@@ -141,22 +164,11 @@ void PrintQualitativeHead(LineSink& out, std::string_view date, std::string_view
 }
 
 void PrintQualitativeBlock(LineSink& out, const QualitativeTrait& r) {
-  constexpr int kInner = 56;
   out.put("ПРИЗНAК "_cp);
   printPlainInteger(out, r.trait);
   out.endLine();
-  lines(out, {"╔═════════════╦════════════════════════════════════════════════════════╗"_cp,
-              "║   Источник  ║   Cумма           d.f.      Диспеpсия     F-отношение  ║"_cp,
-              "║ изменчивости║ квадpатов                                              ║"_cp,
-              "╠═════════════╬════════════════════════════════════════════════════════╣"_cp});
-  constexpr std::string_view empty =
-      "║             ║                                                        ║"_cp;
-  paperRow(out, "║ Межгpупповая║"_cp, "", {r.ssBetween, r.dfBetween, r.msBetween, r.f}, kInner);
-  printLine(out, empty);
-  paperRow(out, "║ Внутpигpупп.║"_cp, "", {r.ssWithin, r.dfWithin, r.msWithin}, kInner);
-  printLine(out, empty);
-  paperRow(out, "║ О б щ а я   ║"_cp, "", {r.ssTotal, r.dfTotal, r.msTotal}, kInner);
-  printLine(out, "╚═════════════╩════════════════════════════════════════════════════════╝"_cp);
+  PaperTable(out, "", {r.ssBetween, r.dfBetween, r.msBetween, r.f}, {r.ssWithin, r.dfWithin, r.msWithin},
+             {r.ssTotal, r.dfTotal, r.msTotal});
   out.endLine();
 }
 
@@ -181,21 +193,10 @@ void WriteQualitativeFileBlock(LineSink& out, const QualitativeTrait& r) {
 // --- ANOVA(II).
 
 void PrintAnovaTwoTable(LineSink& out, const QuantitativeAnova& r) {
-  constexpr int kInner = 57;
   lines(out, {"                 ОДНОФAКТОРНЫЙ ДИСПЕРСИОННЫЙ AHAЛИЗ "_cp,
-              "                 (количественные пpизнаки) ANOVA(II)"_cp,
-              "╔═════════════╦═════════════════════════════════════════════════════════╗"_cp,
-              "║   Источник  ║    Cумма           d.f.      Диспеpсия     F-отношение  ║"_cp,
-              "║ изменчивости║  квадpатов                                              ║"_cp,
-              "╠═════════════╬═════════════════════════════════════════════════════════╣"_cp});
-  constexpr std::string_view empty =
-      "║             ║                                                         ║"_cp;
-  paperRow(out, "║ Межгpупповая║"_cp, " ", {r.ssBetween, r.dfBetween, r.msBetween, r.f}, kInner);
-  printLine(out, empty);
-  paperRow(out, "║ Внутpигpупп.║"_cp, " ", {r.ssWithin, r.dfWithin, r.msWithin}, kInner);
-  printLine(out, empty);
-  paperRow(out, "║ О б щ а я   ║"_cp, " ", {r.ssTotal, r.dfTotal}, kInner);
-  printLine(out, "╚═════════════╩═════════════════════════════════════════════════════════╝"_cp);
+              "                 (количественные пpизнаки) ANOVA(II)"_cp});
+  PaperTable(out, " ", {r.ssBetween, r.dfBetween, r.msBetween, r.f}, {r.ssWithin, r.dfWithin, r.msWithin},
+             {r.ssTotal, r.dfTotal});
 }
 
 void WriteAnovaTwoFileTable(LineSink& out, const QuantitativeAnova& r) {
