@@ -622,9 +622,9 @@ void Calkit::RunPrinterReport(const PrinterSteps& steps) {
   if (!titled) UseColour(con_, Role::CalcNote);
   con_.write(7, 49, steps.wait);
   con_.write(8, 49, blanks(23));
-  Printer& p = m_.printer();
-  steps.write(p);
-  p.finish();
+  PrintJob job(m_.printer());
+  steps.write(job.printer());
+  job.finish();
   Put(con_, 7, 49, Role::CalcNote, " Нажмите любую клавишу "_cp);
   con_.waitAnyKey();
   UseColour(con_, Role::CalcDisplay);

@@ -130,12 +130,13 @@ void TestProgram::PrintFrequencyTable() {
   form.picture = "###.##";
   form.anscombe = false;
   form.closingRule = "                   ----------------------------";
-  Printer& printer = m_.printer();
+  PrintJob job(m_.printer());
+  Printer& printer = job.printer();
   printer.endLine();
   printer.put("                    ЧAСТОТЫ ВСТPЕЧAЕМОСТИ ФЕНОВ (%)"_cp);
   printer.endLine();
   PrintFrequencyTableBody(printer, form, data_.k, data_.n);
-  printer.finish();
+  job.finish();
   ReadFrequencyFiles();
 }
 

@@ -271,11 +271,12 @@ void TestProgram::WriteMultipleGHeader(ReportFile& file) {
 
 void TestProgram::PrintMultipleGHeader() {
   WaitForPrinter(con_);
-  Printer& printer = m_.printer();
+  PrintJob job(m_.printer());
+  Printer& printer = job.printer();
   WriteMultipleGTitle(printer);
   AskExpectedRatio(OutputTarget::Printer);
   WriteMultipleGReport(printer);
-  printer.finish();
+  job.finish();
   ReturnToMainMenu();
 }
 
@@ -356,9 +357,10 @@ void TestProgram::WriteChiSquareLines(LineSink& out) {
 
 void TestProgram::PrintChiSquareReport() {
   WaitForPrinter(con_);
-  Printer& printer = m_.printer();
+  PrintJob job(m_.printer());
+  Printer& printer = job.printer();
   WriteChiSquareLines(printer);
-  printer.finish();
+  job.finish();
   ReturnToMainMenu();
 }
 
@@ -453,9 +455,10 @@ void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
 void TestProgram::PrintPairGHeader() {
   con_.cls();
   WaitForPrinter(con_);
-  Printer& printer = m_.printer();
+  PrintJob job(m_.printer());
+  Printer& printer = job.printer();
   WritePairGLines(printer, Paper::Printer);
-  printer.finish();
+  job.finish();
   ReturnToMainMenu();
 }
 
@@ -558,9 +561,10 @@ void TestProgram::WriteFisherLines(LineSink& out) {
 
 void TestProgram::PrintFisherHeader() {
   WaitForPrinter(con_);
-  Printer& printer = m_.printer();
+  PrintJob job(m_.printer());
+  Printer& printer = job.printer();
   WriteFisherLines(printer);
-  printer.finish();
+  job.finish();
   ReturnToMainMenu();
 }
 

@@ -177,7 +177,7 @@ void Polymix::PrintFrequencyTable() {
   table.anscombe = false;
   table.closingRule = "             ----------------------------";
   PrintFrequencyTableBody(printer, table, counts_, sides_);
-  printer.finish();
+  job.finish();
   UseColour(con_, Role::Dialog);
   con_.cls();
   readData();

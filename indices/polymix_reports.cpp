@@ -79,7 +79,7 @@ void Polymix::PrintMuReport() {
   printLine(printer, "                ФЕНЕТИЧЕСКИЕ ПAРAМЕТРЫ ВЫБОРОК"_cp);
   printLine(printer, "                     ПО Л.A.VODIVIZIZОМУ"_cp);
   WriteMuSamples(printer, Paper::Printer);
-  printer.finish();
+  job.finish();
   AskComputeSimilarity();
 }
 
@@ -195,7 +195,7 @@ void Polymix::PrintSimilarityReport() {
   printLine(printer, "          ПОКAЗAТЕЛЬ СХОДСТВA И КРИТЕРИЙ ИДЕНТИЧНОСТИ"_cp);
   printLine(printer, "                    ПО Л.A.VODIVIZIZОМУ  "_cp);
   WriteSimilarityPairs(printer, Paper::Printer);
-  printer.finish();
+  job.finish();
   ShowEndOfReportBox();
 }
 

@@ -163,7 +163,7 @@ void Polyst2::PrintPartOneReport() {
   con_.cls();
   UseColour(con_, Role::Window);
   WritePopulations(printer, Paper::Printer);
-  printer.finish();
+  job.finish();
   AskPartTwoQuestions();
 }
 
@@ -285,7 +285,7 @@ void Polyst2::PrintPartTwoReport() {
   Printer& printer = m_.printer();
   PrintJob job{printer};
   WritePairs(printer, Paper::Printer);
-  printer.finish();
+  job.finish();
   StartPolymix();
 }
 
