@@ -16,8 +16,6 @@ void lines(LineSink& out, std::initializer_list<std::string_view> texts) {
   for (std::string_view t : texts) printLine(out, t);
 }
 
-void blanks(LineSink& out, int n) { out.put(std::string(static_cast<std::size_t>(n), ' ')); }
-
 // A value in its picture, or blanks of the picture's width where the value
 // is undefined.
 void cell(LineSink& out, std::string_view picture, std::optional<float> v) {
@@ -38,7 +36,7 @@ void paperRow(LineSink& out, std::string_view label, std::string_view lead,
   out.put(label);
   out.put(lead);
   for (const auto& v : values) cell(out, kPaperCell, v);
-  blanks(out, inner - static_cast<int>(lead.size()) - static_cast<int>(kPaperCell.size() * values.size()));
+  printBlanks(out, inner - static_cast<int>(lead.size()) - static_cast<int>(kPaperCell.size() * values.size()));
   printLine(out, "║"_cp);
 }
 
@@ -79,11 +77,11 @@ void fileTableHead(LineSink& out) {
 void fileBetweenRow(LineSink& out, float ss, float df, float ms, std::optional<float> f) {
   out.put("  ║  Межгpупповая ║ "_cp);
   printPicture(out, "#####.###", ss);
-  blanks(out, 7);
+  printBlanks(out, 7);
   printPicture(out, "####", df);
-  blanks(out, 7);
+  printBlanks(out, 7);
   printPicture(out, "####.###", ms);
-  blanks(out, 11);
+  printBlanks(out, 11);
   cell(out, "###.##", f);
   printLine(out, "     ║"_cp);
 }
@@ -95,14 +93,14 @@ void fileLowerRow(LineSink& out, std::string_view label, float ss, float df, std
                   bool meanSquareColumn) {
   out.put(label);
   printPicture(out, "#####.###", ss);
-  blanks(out, 8);
+  printBlanks(out, 8);
   printPicture(out, "####", df);
   if (meanSquareColumn) {
-    blanks(out, 5);
+    printBlanks(out, 5);
     cell(out, "#####.###", ms);
-    blanks(out, 22);
+    printBlanks(out, 22);
   } else {
-    blanks(out, 36);
+    printBlanks(out, 36);
   }
   printLine(out, "║"_cp);
 }
@@ -238,11 +236,11 @@ void PrintTukeyRatios(LineSink& out, const std::vector<PairComparison>& pairs,
   lines(out, {"                   МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ ТЬЮКИ"_cp,
               "                   Выбоpки          Т-отношения     "_cp});
   for (const PairComparison& p : pairs) {
-    blanks(out, 18);
+    printBlanks(out, 18);
     printPlainInteger(out, p.first);
     out.put(" - ");
     printPlainInteger(out, p.second);
-    blanks(out, 11);
+    printBlanks(out, 11);
     printPlain(out, p.ratio);
     out.endLine();
   }
@@ -256,11 +254,11 @@ void WriteTukeyFileReport(LineSink& out, const std::vector<PairComparison>& pair
   lines(out, {"             МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ ТЬЮКИ"_cp, kTukeyRule,
               "              Выбоpки        Т-отношения     "_cp});
   for (const PairComparison& p : pairs) {
-    blanks(out, 13);
+    printBlanks(out, 13);
     printPicture(out, "##", p.first);
     out.put("  - ");
     printPicture(out, "##", p.second);
-    blanks(out, 9);
+    printBlanks(out, 9);
     printPicture(out, "###.###", p.ratio);
     out.endLine();
   }
@@ -317,7 +315,7 @@ void PrintScheffeContrasts(LineSink& out, const std::vector<PairComparison>& pai
               "     │   I   -   J   │  Контpаст       STD контpаста  S-отношение   │"_cp,
               "     └───────────────┴──────────────────────────────────────────────┘"_cp});
   for (const PairComparison& p : pairs) {
-    blanks(out, 8);
+    printBlanks(out, 8);
     printPlainInteger(out, p.first);
     out.put(" -  ");
     printPlainInteger(out, p.second);
@@ -351,15 +349,15 @@ void WriteScheffeFileReport(LineSink& out, const std::vector<PairComparison>& pa
                             const ComparisonDegrees& degrees) {
   WriteScheffeNarrowHeading(out);
   for (const PairComparison& p : pairs) {
-    blanks(out, 7);
+    printBlanks(out, 7);
     printPicture(out, "##", p.first);
     out.put("  -  ");
     printPicture(out, "##", p.second);
-    blanks(out, 8);
+    printBlanks(out, 8);
     printPicture(out, "###.##", p.difference);
-    blanks(out, 4);
+    printBlanks(out, 4);
     printPicture(out, "###.###", p.error);
-    blanks(out, 8);
+    printBlanks(out, 8);
     printPicture(out, "###.##", p.ratio);
     out.endLine();
   }

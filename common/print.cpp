@@ -17,7 +17,9 @@ void putFitting(LineSink& out, std::string_view text) {
   out.write(text);
 }
 
-void blanks(LineSink& out, int n) {
+}  // namespace
+
+void printBlanks(LineSink& out, int n) {
   static constexpr std::string_view kBlanks = "                                                                ";
   while (n > 0) {
     const int now = n < static_cast<int>(kBlanks.size()) ? n : static_cast<int>(kBlanks.size());
@@ -25,8 +27,6 @@ void blanks(LineSink& out, int n) {
     n -= now;
   }
 }
-
-}  // namespace
 
 void printPlain(LineSink& out, double v) {
   NumberBuffer buf;
@@ -73,13 +73,13 @@ void nextZone(LineSink& out) {
     out.endLine();
     return;
   }
-  blanks(out, target - c);
+  printBlanks(out, target - c);
 }
 
 void tabTo(LineSink& out, int col) {
   if (col < 1) col = 1;
   if (out.at() > col) out.endLine();
-  blanks(out, col - out.at());
+  printBlanks(out, col - out.at());
 }
 
 void printUndefined(LineSink& out, std::string_view picture) {

@@ -24,6 +24,8 @@ void printPicture(LineSink& out, const Picture& picture, double v);
 
 // A text and the line end.
 void printLine(LineSink& out, std::string_view text);
+// `n` blanks at the cursor, no line end.
+void printBlanks(LineSink& out, int n);
 
 // A label, a plain number after it (printPlain) and the line end.
 void printLabelled(LineSink& out, std::string_view label, double value);
