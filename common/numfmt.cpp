@@ -1,5 +1,6 @@
 #include "common/numfmt.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -114,6 +115,11 @@ void fromInteger(std::uint64_t q, int scale, Decimal& d) {
 bool scaledRound(float f, int scale, std::uint64_t& q) {
   if (scale < 0 || scale > kExactScale) return false;
   const double x = std::fabs(static_cast<double>(f)) * static_cast<double>(kPowers[scale]);
+  if (x < 0x1p51) {
+    // Below 2^51 the half is added exactly, so truncation rounds.
+    q = static_cast<std::uint64_t>(x + 0.5);
+    return true;
+  }
   if (!(x < 9.2e18)) return false;
   // Truncation is the floor of a positive value; the rest is exact.
   q = static_cast<std::uint64_t>(x);
@@ -188,14 +194,16 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The last `count` digits of v; v is left with the digits before them.
-template <typename U>
-char* lowDigits(char* end, U& v, int count) {
-  for (; count >= 2; count -= 2, v /= 100) {
+// The last `Count` digits of v, unrolled with constant divisors; v is left
+// with the digits before them.
+template <int Count, typename U>
+char* lowDigits(char* end, U& v) {
+  if constexpr (Count >= 2) {
     end -= 2;
     std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
-  }
-  if (count == 1) {
+    v /= 100;
+    return lowDigits<Count - 2>(end, v);
+  } else if constexpr (Count == 1) {
     *--end = static_cast<char>('0' + v % 10);
     v /= 10;
   }
@@ -285,9 +293,9 @@ void writePlain(Text& out, float f) {
 // are blank: q is the value scaled to the last place and rounded. False
 // when the whole part and the sign need more places than there are; nothing
 // before the places is written then.
-template <typename U>
-bool placeDigits(char* end, U q, bool minus, int intPlaces, int decimals, bool point) {
-  char* p = lowDigits(end, q, decimals);  // q keeps the whole part
+template <int Decimals, typename U>
+bool placeDigits(char* end, U q, bool minus, int intPlaces, bool point) {
+  char* p = lowDigits<Decimals>(end, q);  // q keeps the whole part
   if (point) *--p = '.';
   const int room = intPlaces - (minus ? 1 : 0);
   if (room < 0) return false;
@@ -323,6 +331,8 @@ Picture::Picture(std::string_view picture) {
   before_ = picture.substr(0, start);
   after_ = picture.substr(end);
   numberEnd_ = end;
+  fieldWidth_ = static_cast<int>(end - start);
+  eightDigits_ = fieldWidth_ <= 16 && decimals_ <= 7;
   if (picture.size() <= sizeof blank_) {
     std::memset(blank_, ' ', sizeof blank_);
     std::memcpy(blank_, picture.data(), start);
@@ -331,13 +341,104 @@ Picture::Picture(std::string_view picture) {
   }
 }
 
+// The 8 decimal digits of q < 10^8 as ASCII bytes, the first digit in the
+// lowest byte (first in memory on a little-endian machine): the halves of
+// the number are split into pairs and the pairs into digits in all lanes
+// of the word at once. Each lane's division is a multiplication and a shift
+// that is exact for the lane's range: x/100 = (x·10486) >> 20 for x <
+// 43699, x/10 = (x·103) >> 10 for x < 179.
+[[gnu::always_inline]] inline std::uint64_t digitBytes(std::uint32_t q) {
+  std::uint64_t v = (q / 10000) | (static_cast<std::uint64_t>(q % 10000) << 32);
+  const std::uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007Full;
+  v = hundreds | ((v - hundreds * 100) << 16);
+  const std::uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;
+  return tens | ((v - tens * 10) << 8);
+}
+
+// The lowest n bytes of a word (n from 0 to 8).
+constexpr std::uint64_t lowBytes(int n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; }
+
+// placeDigits for a picture of `Decimals` decimals, in 32-bit steps where
+// the value allows.
+template <int Decimals>
+bool placeScaled(char* end, std::uint64_t q, bool minus, int intPlaces, bool point) {
+  if (q <= 0xffffffffu) return placeDigits<Decimals>(end, static_cast<std::uint32_t>(q), minus, intPlaces, point);
+  return placeDigits<Decimals>(end, q, minus, intPlaces, point);
+}
+
+[[gnu::always_inline]] inline bool Picture::placeEightDigits(std::uint32_t q, bool minus, char* end) const {
+  static_assert(std::endian::native == std::endian::little);
+  const std::uint64_t digits = digitBytes(q);
+  // The leading zero digits, and of the whole digits those that count.
+  const int zeros = digits == 0 ? 8 : std::countr_zero(digits) / 8;
+  const int whole = 8 - decimals_;
+  const int counted = zeros < whole ? whole - zeros : 0;
+  const int room = intPlaces_ - (minus ? 1 : 0);
+  if (counted > room) return false;
+  // The "0" before the point stays where the places leave room for it.
+  const int blanked = whole - counted - (counted == 0 && room > 0 ? 1 : 0);
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+  std::uint64_t text = digits + 0x3030303030303030ull;
+  text = (text & ~lowBytes(blanked)) | (kBlanks & lowBytes(blanked));
+  // The field as the last bytes of a 16-byte word, made in registers and
+  // stored straight into its places: the digits in the high half, with a
+  // point the first whole digit in the top byte of the low half and the
+  // rest moved down a byte for the point. Whole digit j is at byte
+  // first + j.
+  std::uint64_t low = kBlanks;
+  int first = 8;
+  if (hasPoint_) {
+    first = 7;
+    low = (low & lowBytes(7)) | (text << 56);
+    text = ((text >> 8) & lowBytes(whole - 1)) | (static_cast<std::uint64_t>('.') << (8 * (whole - 1))) |
+           (text & ~lowBytes(whole));
+  }
+  unsigned __int128 field = (static_cast<unsigned __int128>(text) << 64) | low;
+  if (minus) {
+    const int at = 8 * (first + blanked - 1);
+    field = (field & ~(static_cast<unsigned __int128>(0xff) << at)) | (static_cast<unsigned __int128>('-') << at);
+  }
+  // Its last fieldWidth_ bytes (at most 16) in two overlapping stores.
+  const int width = fieldWidth_;
+  const std::uint64_t high = static_cast<std::uint64_t>(field >> 64);
+  if (width >= 8) {
+    const std::uint64_t head = static_cast<std::uint64_t>(field >> (8 * (16 - width)));
+    std::memcpy(end - width, &head, 8);
+    std::memcpy(end - 8, &high, 8);
+  } else if (width >= 4) {
+    const std::uint32_t head = static_cast<std::uint32_t>(high >> (8 * (8 - width)));
+    const std::uint32_t tail = static_cast<std::uint32_t>(high >> 32);
+    std::memcpy(end - width, &head, 4);
+    std::memcpy(end - 4, &tail, 4);
+  } else {
+    for (int i = 1; i <= width; ++i) end[-i] = static_cast<char>(high >> (8 * (8 - i)));
+  }
+  return true;
+}
+
 bool Picture::placeNumber(float f, char* end) const {
   std::uint64_t q = 0;
   if (!scaledRound(f, decimals_, q)) return false;
   const bool minus = std::signbit(f) && q != 0;
-  if (q <= 0xffffffffu)
-    return placeDigits(end, static_cast<std::uint32_t>(q), minus, intPlaces_, decimals_, hasPoint_);
-  return placeDigits(end, q, minus, intPlaces_, decimals_, hasPoint_);
+  if (eightDigits_ && q < 100000000u) return placeEightDigits(static_cast<std::uint32_t>(q), minus, end);
+  // scaledRound takes at most kExactScale decimals.
+  static_assert(kExactScale == 12);
+  switch (decimals_) {
+    case 0: return placeScaled<0>(end, q, minus, intPlaces_, hasPoint_);
+    case 1: return placeScaled<1>(end, q, minus, intPlaces_, hasPoint_);
+    case 2: return placeScaled<2>(end, q, minus, intPlaces_, hasPoint_);
+    case 3: return placeScaled<3>(end, q, minus, intPlaces_, hasPoint_);
+    case 4: return placeScaled<4>(end, q, minus, intPlaces_, hasPoint_);
+    case 5: return placeScaled<5>(end, q, minus, intPlaces_, hasPoint_);
+    case 6: return placeScaled<6>(end, q, minus, intPlaces_, hasPoint_);
+    case 7: return placeScaled<7>(end, q, minus, intPlaces_, hasPoint_);
+    case 8: return placeScaled<8>(end, q, minus, intPlaces_, hasPoint_);
+    case 9: return placeScaled<9>(end, q, minus, intPlaces_, hasPoint_);
+    case 10: return placeScaled<10>(end, q, minus, intPlaces_, hasPoint_);
+    case 11: return placeScaled<11>(end, q, minus, intPlaces_, hasPoint_);
+    case 12: return placeScaled<12>(end, q, minus, intPlaces_, hasPoint_);
+    default: return false;
+  }
 }
 
 std::size_t Picture::writeNumber(double v, char* base, std::size_t capacity) const {
@@ -379,14 +480,17 @@ std::string_view Picture::number(double v, NumberBuffer& buf) const {
   return std::string_view(buf.data, writeNumber(v, buf.data, sizeof buf.data));
 }
 
+std::size_t Picture::madeText(double v, char* to) const {
+  if (blankSize_ == 0) return 0;
+  // The text with blank places in one move, then the number into them.
+  const float f = singlePrecision(v);
+  std::memcpy(to, blank_, sizeof blank_);
+  return placeNumber(f, to + numberEnd_) ? blankSize_ : 0;
+}
+
 std::string_view Picture::text(double v, NumberBuffer& buf) const {
-  if (blankSize_ > 0) {
-    // The text with blank places in one move, then the number into them.
-    static_assert(sizeof buf.data >= sizeof blank_);
-    const float f = singlePrecision(v);
-    std::memcpy(buf.data, blank_, sizeof blank_);
-    if (placeNumber(f, buf.data + numberEnd_)) return std::string_view(buf.data, blankSize_);
-  }
+  static_assert(sizeof buf.data >= kMadeRoom);
+  if (const std::size_t n = madeText(v, buf.data)) return std::string_view(buf.data, n);
   const std::size_t lead = before_.size(), tail = after_.size();
   // Room for the widest number of the places.
   const std::size_t room = sizeof buf.data - lead - tail;
@@ -415,11 +519,19 @@ std::string_view plainNumberText(double v, NumberBuffer& buf) {
 }
 
 std::string_view plainIntegerText(long v, NumberBuffer& buf) {
-  char* p = buf.data;
-  if (v >= 0) *p++ = ' ';
-  p = std::to_chars(p, buf.data + sizeof buf.data - 1, v).ptr;
-  *p++ = ' ';
-  return std::string_view(buf.data, static_cast<std::size_t>(p - buf.data));
+  // Written from the right: the blank after, the digits, the sign place.
+  char* const end = buf.data + sizeof buf.data;
+  char* p = end - 1;
+  *p = ' ';
+  const unsigned long mag = v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  if (mag == 0)
+    *--p = '0';
+  else if (mag <= 0xffffffffu)
+    p = allDigits(p, static_cast<std::uint32_t>(mag));
+  else
+    p = allDigits(p, mag);
+  *--p = v < 0 ? '-' : ' ';
+  return std::string_view(p, static_cast<std::size_t>(end - p));
 }
 
 std::string plainNumber(double v) {

@@ -5,6 +5,7 @@
 // programs is stored, and return CP866 (here plain ASCII) text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,12 @@ class Picture {
   // The whole text (formatPicture) in the buffer; empty when the picture's
   // own text leaves no room for the number there.
   std::string_view text(double v, NumberBuffer& buf) const;
+  // The room madeText() needs at its place.
+  static constexpr std::size_t kMadeRoom = 32;
+  // The whole text (text()) made at `to`, which has kMadeRoom bytes of
+  // room, for a report line made in place: its length, or 0 when the number
+  // takes the general way (then text()).
+  std::size_t madeText(double v, char* to) const;
 
  private:
   // The number at `base`, in at most `capacity` bytes; its length.
@@ -67,6 +74,9 @@ class Picture {
   // rounded exactly, fitting its places. False when it needs the general
   // way.
   bool placeNumber(float f, char* end) const;
+  // placeNumber's way for a number of at most 8 digits in a field of at
+  // most 16 bytes with at most 7 decimals.
+  bool placeEightDigits(std::uint32_t q, bool minus, char* end) const;
 
   std::string_view before_, after_;
   int intPlaces_ = 0;
@@ -74,9 +84,11 @@ class Picture {
   bool hasPoint_ = false;
   // A picture of up to 32 bytes as it stands with its places blank, so that
   // text() copies it in one move; blankSize_ is 0 for a longer one.
-  char blank_[32] = {};
+  char blank_[kMadeRoom] = {};
   std::size_t blankSize_ = 0;
   std::size_t numberEnd_ = 0;  // where the places end in the text
+  int fieldWidth_ = 0;         // the places and the point
+  bool eightDigits_ = false;   // placeEightDigits serves the field
 };
 
 }  // namespace lum

@@ -1,5 +1,6 @@
 #include "common/print.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "common/numfmt.h"
@@ -13,13 +14,19 @@ constexpr int kLastZoneStart = 71;
 
 void putFitting(LineSink& out, std::string_view text) {
   const int len = static_cast<int>(text.size());
-  if (out.rowWidth() > 0 && out.at() > 1 && out.at() + len - 1 > out.rowWidth()) out.endLine();
+  if (out.rowWidth() > 0 && out.at() > 1 && out.at() + len - 1 > out.rowWidth()) out.lineEnd();
   out.write(text);
 }
 
 }  // namespace
 
 void printBlanks(LineSink& out, int n) {
+  if (n <= 0) return;
+  if (char* to = out.room(static_cast<std::size_t>(n))) {
+    std::memset(to, ' ', static_cast<std::size_t>(n));
+    out.commit(static_cast<std::size_t>(n));
+    return;
+  }
   static constexpr std::string_view kBlanks = "                                                                ";
   while (n > 0) {
     const int now = n < static_cast<int>(kBlanks.size()) ? n : static_cast<int>(kBlanks.size());
@@ -39,6 +46,13 @@ void printPlainInteger(LineSink& out, long v) {
 }
 
 void printPicture(LineSink& out, const Picture& picture, double v) {
+  // Made straight in the line where the sink has room.
+  if (char* to = out.room(Picture::kMadeRoom)) {
+    if (const std::size_t n = picture.madeText(v, to)) {
+      out.commit(n);
+      return;
+    }
+  }
   NumberBuffer buf;
   // One piece where it fits, as the report loops have it.
   if (const std::string_view whole = picture.text(v, buf); !whole.empty()) {
@@ -55,13 +69,13 @@ void printPicture(LineSink& out, std::string_view picture, double v) { printPict
 
 void printLine(LineSink& out, std::string_view text) {
   out.write(text);
-  out.endLine();
+  out.lineEnd();
 }
 
 void printLabelled(LineSink& out, std::string_view label, double value) {
   out.write(label);
   printPlain(out, value);
-  out.endLine();
+  out.lineEnd();
 }
 
 int nextZoneColumn(int column) { return kZoneWidth * ((column - 1) / kZoneWidth) + kZoneWidth + 1; }
@@ -70,7 +84,7 @@ void nextZone(LineSink& out) {
   const int c = out.at();
   const int target = nextZoneColumn(c);
   if (target > kLastZoneStart) {
-    out.endLine();
+    out.lineEnd();
     return;
   }
   printBlanks(out, target - c);
@@ -78,7 +92,7 @@ void nextZone(LineSink& out) {
 
 void tabTo(LineSink& out, int col) {
   if (col < 1) col = 1;
-  if (out.at() > col) out.endLine();
+  if (out.at() > col) out.lineEnd();
   printBlanks(out, col - out.at());
 }
 

@@ -52,7 +52,7 @@ class ReportFile : public LineSink {
     if (cp866.size() > static_cast<std::size_t>(end_ - next_)) {
       putLarge(cp866);
     } else {
-      copy(next_, cp866.data(), cp866.size());
+      copyShort(next_, cp866.data(), cp866.size());
       next_ += cp866.size();
     }
     bufferColumn_ += static_cast<int>(cp866.size());

@@ -61,11 +61,11 @@ void Mmdiv::PrintPairHeader(LineSink& out, OutputTarget paper, int first, int se
 
 void Mmdiv::PrintTraitDistance(LineSink& out, const mmd::TraitDistance& trait) {
   out.write("      ");
-  printPlain(out, trait.trait);
+  printPlainInteger(out, trait.trait);
   tabTo(out, 15);
   printPicture(out, kTraitPicture, trait.distance);
   printPicture(out, kTraitPicture, trait.chiSquare);
-  out.endLine();
+  out.lineEnd();
 }
 
 void Mmdiv::PrintPairSummary(LineSink& out, OutputTarget paper, const mmd::PairSummary& summary) {

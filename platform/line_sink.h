@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/short_copy.h"
+
 namespace lum {
 
 class LineSink {
@@ -28,12 +30,32 @@ class LineSink {
   void write(std::string_view cp866) {
     const std::size_t n = cp866.size();
     if (n != 0 && n <= static_cast<std::size_t>(end_ - next_)) {
-      copy(next_, cp866.data(), n);
+      copyShort(next_, cp866.data(), n);
       next_ += n;
       bufferColumn_ += static_cast<int>(n);
     } else {
       put(cp866);
     }
+  }
+  // endLine() without a call while the buffer has room; a buffered sink
+  // (a report file) ends its lines with CR LF.
+  void lineEnd() {
+    if (end_ - next_ >= 2) {
+      next_[0] = '\r';
+      next_[1] = '\n';
+      next_ += 2;
+      bufferColumn_ = 1;
+    } else {
+      endLine();
+    }
+  }
+  // Room for `n` bytes straight in the sink's buffer, for a piece made in
+  // place; null when there is none (then put() takes the piece).
+  char* room(std::size_t n) const { return n <= static_cast<std::size_t>(end_ - next_) ? next_ : nullptr; }
+  // `n` bytes made at room() belong to the line.
+  void commit(std::size_t n) {
+    next_ += n;
+    bufferColumn_ += static_cast<int>(n);
   }
   // column() without a call for a buffered sink.
   int at() const { return end_ != nullptr ? bufferColumn_ : column(); }
@@ -46,25 +68,6 @@ class LineSink {
   char* next_ = nullptr;
   char* end_ = nullptr;
   int bufferColumn_ = 1;
-
-  // The pieces of a report line are a few bytes each: up to 16 they are
-  // moved in two overlapping words, without a call.
-  static void copy(char* to, const char* from, std::size_t n) {
-    if (n >= 8 && n <= 16) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n >= 2 && n < 4) {
-      std::memcpy(to, from, 2);
-      std::memcpy(to + n - 2, from + n - 2, 2);
-    } else if (n == 1) {
-      *to = *from;
-    } else if (n > 16) {
-      std::memcpy(to, from, n);
-    }
-  }
 };
 
 }  // namespace lum

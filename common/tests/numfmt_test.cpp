@@ -103,10 +103,31 @@ TEST(FormatPicture, FormsOfTheTable) {
       {" ###.##", 1922.0f, " %1922.00"},  // the literal text stays around the number
       {"#######.#####", 1234567.0f, "1234567.00000"},
       {"#######.#####", -1234567.0f, "%-1234567.00000"},  // no place left for the minus
+      // Eight digits and more, seven decimals, a point without decimals,
+      // fields of one to three places, literal text on both sides.
+      {"########", 12345678.0f, "12345678"},
+      {"########", -1234567.0f, "-1234567"},
+      {"########", -12345678.0f, "%-12345678"},
+      {"#########", 123456789.0f, "123456792"},  // the float nearest
+      {"##########.##", -12345678.0f, " -12345678.00"},
+      {"#.#######", 0.1234567f, "0.1234567"},
+      {"#.#######", -0.5f, "-.5000000"},
+      {"###.", 12.5f, " 13."},
+      {"###.", 0.25f, "  0."},
+      {"#", -0.4f, "0"},
+      {".#", 0.25f, ".3"},
+      {"##.##", -9.99f, "-9.99"},
+      {"##.##", -10.0f, "%-10.00"},
+      {"ab##.##cd", -1.5f, "ab-1.50cd"},
+      {"ab##.##cd", 123.0f, "ab%123.00cd"},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(formatPicture(c.picture, c.value), c.expected)
         << "picture \"" << c.picture << "\" value " << c.value;
+    // The report loops' way gives the same text.
+    NumberBuffer buf;
+    EXPECT_EQ(Picture(c.picture).text(c.value, buf), c.expected) << "picture \"" << c.picture << "\" value " << c.value;
+  }
 }
 
 TEST(FormatPicture, NoNaNOrInfinityGetsOut) {

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "common/report_file.h"
+#include "platform/testing/helpers.h"
+#include "platform/testing/session.h"
+
 namespace lum {
 namespace {
 
@@ -90,6 +94,34 @@ TEST(PrintList, ATraitLineOfAFrequencyReport) {
   out.endLine();
   EXPECT_EQ(out.text,
             std::string(12, ' ') + " 3 " + std::string(13, ' ') + "     12.50   " + "     33.33   \n");
+}
+
+// A report file takes the pieces straight into its block while it has room
+// and through put() at the block's end: the bytes are those of a sink that
+// takes every piece by put(), with CR LF line ends.
+TEST(PrintList, AReportFileWritesWhatALineSinkIsGiven) {
+  const Picture picture{" ###.#####    "};
+  const auto lines = [&](LineSink& out) {
+    for (int t = 1; t <= 12000; ++t) {  // over two blocks of the file
+      out.write("      ");
+      printPlainInteger(out, t);
+      tabTo(out, 15);
+      printPicture(out, picture, t * 0.0137f - 20);
+      printPicture(out, picture, 1000.0f / t);
+      out.lineEnd();
+    }
+  };
+  StringSink expected(0);
+  lines(expected);
+  std::string crlf;
+  for (char c : expected.text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+
+  testing::ScratchDir dir;
+  ReportFile file;
+  file.open((dir.path() / "report.txt").string());
+  lines(file);
+  file.close();
+  EXPECT_EQ(testing::readFileBytes(dir.path() / "report.txt"), crlf);
 }
 
 // A value without meaning on the data: a dash at the picture's last digit
