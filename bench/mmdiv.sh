@@ -18,14 +18,23 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 now() { date +%s%N; }
 
+# Each figure is the best of LUM_BENCH_RUNS runs (3 unless set): on a
+# shared machine the other work only ever adds time.
+runs="${LUM_BENCH_RUNS:-3}"
+min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
+
 for size in "20 100" "50 200" "200 200" "2 32767"; do
   set -- $size
-  read -r comp plain _ < <("$bench" compute "$1" "$2")
-  read -r report lines _bytes percell < <("$bench" report "$1" "$2" "$work/report.txt")
-  # The same bytes written again to a new file on the same disk.
-  t0=$(now); cat "$work/report.txt" >"$work/copy.txt"; t1=$(now)
-  write=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
-  rm -f "$work/report.txt" "$work/copy.txt"
+  comp="" plain="" report="" write=""
+  for _ in $(seq "$runs"); do
+    read -r c p _ < <("$bench" compute "$1" "$2")
+    read -r r lines _bytes percell < <("$bench" report "$1" "$2" "$work/report.txt")
+    # The same bytes written again to a new file on the same disk.
+    t0=$(now); cat "$work/report.txt" >"$work/copy.txt"; t1=$(now)
+    w=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
+    rm -f "$work/report.txt" "$work/copy.txt"
+    comp=$(min "$comp" "$c") plain=$(min "$plain" "$p") report=$(min "$report" "$r") write=$(min "$write" "$w")
+  done
   awk -v s="$1x$2" -v c="$comp" -v p="$plain" -v w="$write" -v r="$report" -v l="$lines" -v m="$percell" 'BEGIN {
     printf "%-9s | %9.4f %9.4f %9.1f | %9.4f %9.4f %6.1f %7d | %.1f\n", s, c, p, c / p, r / l * 1e6, w / l * 1e6, r / w, l, m }'
 done

@@ -101,6 +101,17 @@ constexpr std::uint64_t kPowers[] = {1ull,
                                      10000000000000000000ull};  // every power a 64-bit number reaches
 constexpr int kExactScale = 12;                                 // a float times 10^12 is exact in double
 
+// The lowest n bytes of a word, n from 0 to 8.
+constexpr std::uint64_t kLowBytes[9] = {0,
+                                        0xffull,
+                                        0xffffull,
+                                        0xffffffull,
+                                        0xffffffffull,
+                                        0xffffffffffull,
+                                        0xffffffffffffull,
+                                        0xffffffffffffffull,
+                                        ~0ull};
+
 // The digits of a whole number q > 0 whose last digit stands `scale` places
 // after the point.
 void fromInteger(std::uint64_t q, int scale, Decimal& d) {
@@ -333,6 +344,13 @@ Picture::Picture(std::string_view picture) {
   numberEnd_ = end;
   fieldWidth_ = static_cast<int>(end - start);
   eightDigits_ = fieldWidth_ <= 16 && decimals_ <= 7;
+  whole_ = hasPoint_ ? 8 - decimals_ : 8;
+  if (eightDigits_ && hasPoint_) {
+    pointLow_ = kLowBytes[whole_ - 1];
+    pointWord_ = static_cast<std::uint64_t>('.') << (8 * (whole_ - 1));
+    pointHigh_ = ~kLowBytes[whole_];
+  }
+  scale_ = static_cast<double>(kPowers[decimals_ <= kExactScale ? decimals_ : 0]);
   if (picture.size() <= sizeof blank_) {
     std::memset(blank_, ' ', sizeof blank_);
     std::memcpy(blank_, picture.data(), start);
@@ -355,9 +373,6 @@ Picture::Picture(std::string_view picture) {
   return tens | ((v - tens * 10) << 8);
 }
 
-// The lowest n bytes of a word (n from 0 to 8).
-constexpr std::uint64_t lowBytes(int n) { return n >= 8 ? ~0ull : (1ull << (8 * n)) - 1; }
-
 // placeDigits for a picture of `Decimals` decimals, in 32-bit steps where
 // the value allows.
 template <int Decimals>
@@ -371,43 +386,42 @@ bool placeScaled(char* end, std::uint64_t q, bool minus, int intPlaces, bool poi
   const std::uint64_t digits = digitBytes(q);
   // The leading zero digits, and of the whole digits those that count.
   const int zeros = digits == 0 ? 8 : std::countr_zero(digits) / 8;
-  const int whole = 8 - decimals_;
-  const int counted = zeros < whole ? whole - zeros : 0;
+  const int counted = zeros < whole_ ? whole_ - zeros : 0;
   const int room = intPlaces_ - (minus ? 1 : 0);
   if (counted > room) return false;
   // The "0" before the point stays where the places leave room for it.
-  const int blanked = whole - counted - (counted == 0 && room > 0 ? 1 : 0);
-  constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
-  std::uint64_t text = digits + 0x3030303030303030ull;
-  text = (text & ~lowBytes(blanked)) | (kBlanks & lowBytes(blanked));
+  const int blanked = whole_ - counted - (counted == 0 && room > 0 ? 1 : 0);
   // The field as the last bytes of a 16-byte word, made in registers and
-  // stored straight into its places: the digits in the high half, with a
-  // point the first whole digit in the top byte of the low half and the
-  // rest moved down a byte for the point. Whole digit j is at byte
-  // first + j.
+  // stored straight into its places: the digits in the high half, blanks
+  // for the leading zeros, the minus before the first character shown.
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+  std::uint64_t high = digits + 0x3030303030303030ull;
+  high = (high & ~kLowBytes[blanked]) | (kBlanks & kLowBytes[blanked]);
   std::uint64_t low = kBlanks;
-  int first = 8;
-  if (hasPoint_) {
-    first = 7;
-    low = (low & lowBytes(7)) | (text << 56);
-    text = ((text >> 8) & lowBytes(whole - 1)) | (static_cast<std::uint64_t>('.') << (8 * (whole - 1))) |
-           (text & ~lowBytes(whole));
-  }
-  unsigned __int128 field = (static_cast<unsigned __int128>(text) << 64) | low;
   if (minus) {
-    const int at = 8 * (first + blanked - 1);
-    field = (field & ~(static_cast<unsigned __int128>(0xff) << at)) | (static_cast<unsigned __int128>('-') << at);
+    if (blanked > 0) {
+      const int at = 8 * (blanked - 1);
+      high = (high & ~(0xffull << at)) | (static_cast<std::uint64_t>('-') << at);
+    } else {
+      low = (low & kLowBytes[7]) | (static_cast<std::uint64_t>('-') << 56);
+    }
+  }
+  if (hasPoint_) {
+    // The first whole digit moves down into the low half, the others down
+    // a byte, and the point takes the byte after them.
+    low = (low >> 8) | (high << 56);
+    high = ((high >> 8) & pointLow_) | pointWord_ | (high & pointHigh_);
   }
   // Its last fieldWidth_ bytes (at most 16) in two overlapping stores.
   const int width = fieldWidth_;
-  const std::uint64_t high = static_cast<std::uint64_t>(field >> 64);
   if (width >= 8) {
-    const std::uint64_t head = static_cast<std::uint64_t>(field >> (8 * (16 - width)));
+    const auto field = (static_cast<unsigned __int128>(high) << 64) | low;
+    const auto head = static_cast<std::uint64_t>(field >> (8 * (16 - width)));
     std::memcpy(end - width, &head, 8);
     std::memcpy(end - 8, &high, 8);
   } else if (width >= 4) {
-    const std::uint32_t head = static_cast<std::uint32_t>(high >> (8 * (8 - width)));
-    const std::uint32_t tail = static_cast<std::uint32_t>(high >> 32);
+    const auto head = static_cast<std::uint32_t>(high >> (8 * (8 - width)));
+    const auto tail = static_cast<std::uint32_t>(high >> 32);
     std::memcpy(end - width, &head, 4);
     std::memcpy(end - 4, &tail, 4);
   } else {
@@ -417,10 +431,17 @@ bool placeScaled(char* end, std::uint64_t q, bool minus, int intPlaces, bool poi
 }
 
 bool Picture::placeNumber(float f, char* end) const {
+  if (eightDigits_) {
+    // scaledRound's product; below 10^8 - 0.5 it rounds to 8 digits at most.
+    const double x = std::fabs(static_cast<double>(f)) * scale_;
+    if (x < 99999999.5) {
+      const auto q = static_cast<std::uint32_t>(x + 0.5);
+      return placeEightDigits(q, std::signbit(f) && q != 0, end);
+    }
+  }
   std::uint64_t q = 0;
   if (!scaledRound(f, decimals_, q)) return false;
   const bool minus = std::signbit(f) && q != 0;
-  if (eightDigits_ && q < 100000000u) return placeEightDigits(static_cast<std::uint32_t>(q), minus, end);
   // scaledRound takes at most kExactScale decimals.
   static_assert(kExactScale == 12);
   switch (decimals_) {
@@ -518,20 +539,25 @@ std::string_view plainNumberText(double v, NumberBuffer& buf) {
   return std::string_view(buf.data, out.size());
 }
 
-std::string_view plainIntegerText(long v, NumberBuffer& buf) {
-  // Written from the right: the blank after, the digits, the sign place.
-  char* const end = buf.data + sizeof buf.data;
-  char* p = end - 1;
-  *p = ' ';
+std::size_t madePlainInteger(long v, char* to) {
   const unsigned long mag = v < 0 ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  int digits = 1;
+  while (digits < 20 && mag >= kPowers[digits]) ++digits;
+  to[0] = v < 0 ? '-' : ' ';
+  char* const end = to + 1 + digits;
   if (mag == 0)
-    *--p = '0';
+    end[-1] = '0';
   else if (mag <= 0xffffffffu)
-    p = allDigits(p, static_cast<std::uint32_t>(mag));
+    allDigits(end, static_cast<std::uint32_t>(mag));
   else
-    p = allDigits(p, mag);
-  *--p = v < 0 ? '-' : ' ';
-  return std::string_view(p, static_cast<std::size_t>(end - p));
+    allDigits(end, mag);
+  *end = ' ';
+  return static_cast<std::size_t>(digits) + 2;
+}
+
+std::string_view plainIntegerText(long v, NumberBuffer& buf) {
+  static_assert(sizeof buf.data >= kPlainIntegerRoom);
+  return std::string_view(buf.data, madePlainInteger(v, buf.data));
 }
 
 std::string plainNumber(double v) {

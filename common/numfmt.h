@@ -44,6 +44,11 @@ struct NumberBuffer {
 
 std::string_view plainNumberText(double v, NumberBuffer& buf);
 std::string_view plainIntegerText(long v, NumberBuffer& buf);
+// The room madePlainInteger needs: the sign place, 20 digits, the blank.
+constexpr std::size_t kPlainIntegerRoom = 24;
+// plainIntegerText made at `to`, which has kPlainIntegerRoom bytes of room,
+// for a report line made in place: its length.
+std::size_t madePlainInteger(long v, char* to);
 
 // A picture taken apart once: the text before its digit places, the places,
 // the text after them. Views into the picture's own text, which must live
@@ -89,6 +94,11 @@ class Picture {
   std::size_t numberEnd_ = 0;  // where the places end in the text
   int fieldWidth_ = 0;         // the places and the point
   bool eightDigits_ = false;   // placeEightDigits serves the field
+  double scale_ = 1;           // 10^decimals_ for placeEightDigits
+  // placeEightDigits' whole digits of the eight, and with a point the
+  // masks that move them down a byte and the point after them.
+  int whole_ = 8;
+  std::uint64_t pointLow_ = 0, pointWord_ = 0, pointHigh_ = 0;
 };
 
 }  // namespace lum

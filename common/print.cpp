@@ -21,13 +21,24 @@ void putFitting(LineSink& out, std::string_view text) {
 }  // namespace
 
 void printBlanks(LineSink& out, int n) {
+  static constexpr std::string_view kBlanks = "                                                                ";
   if (n <= 0) return;
+  // A few blanks as one fixed move into the room; what lies past them is
+  // the free part of the buffer.
+  constexpr std::size_t kMove = 32;
+  static_assert(kBlanks.size() >= kMove);
+  if (n <= static_cast<int>(kMove)) {
+    if (char* to = out.room(kMove)) {
+      std::memcpy(to, kBlanks.data(), kMove);
+      out.commit(static_cast<std::size_t>(n));
+      return;
+    }
+  }
   if (char* to = out.room(static_cast<std::size_t>(n))) {
     std::memset(to, ' ', static_cast<std::size_t>(n));
     out.commit(static_cast<std::size_t>(n));
     return;
   }
-  static constexpr std::string_view kBlanks = "                                                                ";
   while (n > 0) {
     const int now = n < static_cast<int>(kBlanks.size()) ? n : static_cast<int>(kBlanks.size());
     out.write(kBlanks.substr(0, static_cast<std::size_t>(now)));
@@ -41,6 +52,11 @@ void printPlain(LineSink& out, double v) {
 }
 
 void printPlainInteger(LineSink& out, long v) {
+  // Made straight in the line where the sink has room (a sink without rows).
+  if (char* to = out.room(kPlainIntegerRoom)) {
+    out.commit(madePlainInteger(v, to));
+    return;
+  }
   NumberBuffer buf;
   putFitting(out, plainIntegerText(v, buf));
 }

@@ -13,7 +13,7 @@ void Console::present() { backend_.present(screen_); }
 void Console::serveEvents() {
   Key k;
   while (backend_.pollKey(k)) takeFromInput(k);
-  serveArmed();
+  if (!typeAhead_.empty()) serveArmed();
 }
 
 void Console::takeFromInput(const Key& key) {
