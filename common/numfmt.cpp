@@ -30,7 +30,8 @@ struct Decimal {
 
 float singlePrecision(double v) {
   const float f = static_cast<float>(v);
-  if (!std::isfinite(v) || !std::isfinite(f)) fail(ErrorKind::Overflow, "number");
+  // A NaN, an infinity or a value beyond single precision is not finite here.
+  if (!std::isfinite(f)) fail(ErrorKind::Overflow, "number");
   return f;
 }
 
@@ -385,7 +386,7 @@ bool placeScaled(char* end, std::uint64_t q, bool minus, int intPlaces, bool poi
   static_assert(std::endian::native == std::endian::little);
   const std::uint64_t digits = digitBytes(q);
   // The leading zero digits, and of the whole digits those that count.
-  const int zeros = digits == 0 ? 8 : std::countr_zero(digits) / 8;
+  const int zeros = std::countr_zero(digits) / 8;  // 8 for zero
   const int counted = zeros < whole_ ? whole_ - zeros : 0;
   const int room = intPlaces_ - (minus ? 1 : 0);
   if (counted > room) return false;
@@ -430,7 +431,7 @@ bool placeScaled(char* end, std::uint64_t q, bool minus, int intPlaces, bool poi
   return true;
 }
 
-bool Picture::placeNumber(float f, char* end) const {
+[[gnu::always_inline]] inline bool Picture::placeNumber(float f, char* end) const {
   if (eightDigits_) {
     // scaledRound's product; below 10^8 - 0.5 it rounds to 8 digits at most.
     const double x = std::fabs(static_cast<double>(f)) * scale_;
@@ -439,6 +440,10 @@ bool Picture::placeNumber(float f, char* end) const {
       return placeEightDigits(q, std::signbit(f) && q != 0, end);
     }
   }
+  return placeWideNumber(f, end);
+}
+
+bool Picture::placeWideNumber(float f, char* end) const {
   std::uint64_t q = 0;
   if (!scaledRound(f, decimals_, q)) return false;
   const bool minus = std::signbit(f) && q != 0;

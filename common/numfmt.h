@@ -79,6 +79,8 @@ class Picture {
   // rounded exactly, fitting its places. False when it needs the general
   // way.
   bool placeNumber(float f, char* end) const;
+  // placeNumber beyond placeEightDigits.
+  bool placeWideNumber(float f, char* end) const;
   // placeNumber's way for a number of at most 8 digits in a field of at
   // most 16 bytes with at most 7 decimals.
   bool placeEightDigits(std::uint32_t q, bool minus, char* end) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/cp866.h"
 #include "platform/step_gate.h"
 #include "platform/testing/session.h"
@@ -402,6 +404,18 @@ TEST(StepGate, OpensOnceAnInterval) {
   StepGate always(std::chrono::milliseconds(0));
   EXPECT_TRUE(always.due());
   EXPECT_TRUE(always.due());
+}
+
+// After a long fast run of calls, which read the clock only now and then,
+// the gate still opens within a stride of calls once the interval is over.
+TEST(StepGate, AFastRunOfCallsStillOpensOnTime) {
+  StepGate gate(std::chrono::milliseconds(20));
+  EXPECT_TRUE(gate.due());
+  for (int i = 0; i < 100000; ++i) gate.due();  // well within the interval
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  int calls = 1;
+  while (!gate.due() && calls <= StepGate::kMaxStride) ++calls;
+  EXPECT_LE(calls, StepGate::kMaxStride);
 }
 
 }  // namespace
