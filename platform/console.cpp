@@ -6,15 +6,7 @@ namespace lum {
 
 Console::Console(Backend& backend) : backend_(backend) {}
 
-void Console::step() { serveEvents(); }
-
 void Console::present() { backend_.present(screen_); }
-
-void Console::serveEvents() {
-  Key k;
-  while (backend_.pollKey(k)) takeFromInput(k);
-  if (!typeAhead_.empty()) serveArmed();
-}
 
 void Console::takeFromInput(const Key& key) {
   if (key.code == KeyCode::Break) throw ProgramAbort{2};
@@ -70,29 +62,29 @@ void Console::runResuming(const Target& handler) {
 }
 
 void Console::locate(int row, int col) {
-  serveEvents();
+  step();
   screen_.locate(row, col);
 }
 
 void Console::colour(int fg, int bg) {
-  serveEvents();
+  step();
   screen_.setColour(Colour{fg, bg});
 }
 
 void Console::cls() {
-  serveEvents();
+  step();
   screen_.clear();
   offerChanges();
 }
 
 void Console::print(std::string_view cp866) {
-  serveEvents();
+  step();
   screen_.write(cp866);
   offerChanges();
 }
 
 void Console::newline() {
-  serveEvents();
+  step();
   screen_.newline();
   offerChanges();
 }

@@ -118,8 +118,14 @@ class Console : public LineSink {
   // Continues at another screen: abandons the running step for good.
   [[noreturn]] void goTo(Target target);
 
-  // A step boundary with no output (long computations may call it).
-  void step();
+  // A step boundary with no output (long computations may call it): the
+  // keys the backend has go to the type-ahead and the first armed one is
+  // served. Inline, as report loops take a step every line.
+  void step() {
+    Key k;
+    while (backend_.pollKey(k)) takeFromInput(k);
+    if (!typeAhead_.empty()) serveArmed();
+  }
   // Shows the screen now (before a pause or a tone).
   void present();
 
@@ -132,9 +138,6 @@ class Console : public LineSink {
     SlotMode mode = SlotMode::Untouched;
     bool resumes = false;
   };
-  // Takes the keys the backend has into the type-ahead and serves the
-  // first armed one.
-  void serveEvents();
   void takeFromInput(const Key& key);
   // Runs a resuming slot's handler with the cursor and colour kept.
   void runResuming(const Target& handler);
