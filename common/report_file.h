@@ -6,6 +6,13 @@
 // through the same object, and by the destructor, so that a report that
 // is abandoned (a report key, a failure, the start of another program)
 // keeps every line it wrote.
+//
+// The blocks of a regular file go out from a thread of the object's own
+// while the next block fills, so that making the lines and the system's
+// copy of the bytes overlap; a write the system refused is the failure at
+// the next block or at close(). Any other file (a FIFO, a device) is
+// written by the program's own thread, where Ctrl+C interrupts a write that
+// blocks.
 #pragma once
 
 #include <cstdio>
@@ -30,8 +37,8 @@ class ReportFile : public LineSink {
     Append,  // appended to, created when missing
   };
 
-  ReportFile() = default;
-  ~ReportFile() override { abandon(); }
+  ReportFile();
+  ~ReportFile() override;
   ReportFile(const ReportFile&) = delete;
   ReportFile& operator=(const ReportFile&) = delete;
 
@@ -70,12 +77,20 @@ class ReportFile : public LineSink {
   void abandon() noexcept;
 
  private:
-  static constexpr std::size_t kBlock = 1 << 18;
+  static constexpr std::size_t kBlock = 1 << 17;
+
+  class BlockWriter;
 
   void putLarge(std::string_view bytes);
   // Writes the buffer out; a write that failed is the standard failure.
   void writeOut();
   void writeBytes(std::string_view bytes);
+  // Waits for the block the writer has in hand; a write of it that failed
+  // is the standard failure.
+  void finishBlock();
+  // The standard failure for a write that failed with `err`, the file
+  // abandoned first.
+  [[noreturn]] void failWrite(int err);
 
   // The bytes of the buffer not yet written out.
   std::size_t used() const { return static_cast<std::size_t>(next_ - buffer_.get()); }
@@ -83,6 +98,10 @@ class ReportFile : public LineSink {
   std::unique_ptr<char[]> buffer_;
   std::FILE* file_ = nullptr;
   std::string name_;
+  bool regular_ = false;  // a regular file: its blocks go to the writer
+  // The writer and the block it has in hand, made at the first full block.
+  std::unique_ptr<BlockWriter> writer_;
+  std::unique_ptr<char[]> inHand_;
 };
 
 }  // namespace lum

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "common/report_file.h"
@@ -122,6 +126,41 @@ TEST(PrintList, AReportFileWritesWhatALineSinkIsGiven) {
   lines(file);
   file.close();
   EXPECT_EQ(testing::readFileBytes(dir.path() / "report.txt"), crlf);
+}
+
+// A regular file's blocks are written by a thread of the report file's own;
+// a write the system refuses there (here past a file size limit) is still
+// the standard failure in the program, and the file keeps every byte up to
+// the refusal.
+TEST(ReportFileDeathTest, AWriteRefusedOnTheWayIsTheFailure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  testing::ScratchDir dir;
+  const auto path = dir.path() / "report.txt";
+  constexpr rlim_t kLimit = 300000;
+  const auto run = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kLimit, kLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string written;
+    ReportFile file;
+    file.open(path.string());
+    bool reporting = true;
+    try {
+      for (int t = 1; t <= 120000; ++t) {  // about 1.5 MB
+        const std::string line = "line " + std::to_string(t);
+        printLine(file, line);
+        written += line + "\r\n";
+      }
+      reporting = false;
+      file.close();
+    } catch (const RuntimeFailure& f) {
+      // The report stops at a block soon after the refusal, not at close().
+      const std::string kept = testing::readFileBytes(path);
+      std::exit(reporting && f.kind() == ErrorKind::DeviceIoError && kept == written.substr(0, kLimit) ? 0 : 2);
+    }
+    std::exit(1);  // no failure
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 // A value without meaning on the data: a dash at the picture's last digit
