@@ -18,9 +18,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 now() { date +%s%N; }
 
-# Each figure is the best of LUM_BENCH_RUNS runs (3 unless set): on a
+# Each figure is the best of LUM_BENCH_RUNS runs (5 unless set): on a
 # shared machine the other work only ever adds time.
-runs="${LUM_BENCH_RUNS:-3}"
+runs="${LUM_BENCH_RUNS:-5}"
 min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
 
 for size in "20 100" "50 200" "200 200" "2 32767"; do

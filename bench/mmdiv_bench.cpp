@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -139,17 +140,23 @@ int compute(int samples, int traits) {
   });
   const double work = 2.0 * samples * (samples - 1) / 2 * traits;  // pair-traits, both methods
 
-  auto t0 = Clock::now();
-  double check = programPairs(lum::mmd::transformSjovold(k, n, phi));
-  check += programPairs(lum::mmd::transformHartman(k, n));
-  const double program = seconds(t0);
+  // A small table is a few milliseconds of work: it is timed again, taking
+  // the best time of each, until some 2·10^7 pair-traits are done.
+  const int rounds = std::max(1, static_cast<int>(2e7 / work));
+  double program = 1e300, plain = 1e300, check = 0;
+  for (int round = 0; round < rounds; ++round) {
+    auto t0 = Clock::now();
+    check += programPairs(lum::mmd::transformSjovold(k, n, phi));
+    check += programPairs(lum::mmd::transformHartman(k, n));
+    program = std::min(program, seconds(t0));
 
-  t0 = Clock::now();
-  plainTransform(p, false);
-  check += plainPairs(p, false);
-  plainTransform(p, true);
-  check += plainPairs(p, true);
-  const double plain = seconds(t0);
+    t0 = Clock::now();
+    plainTransform(p, false);
+    check += plainPairs(p, false);
+    plainTransform(p, true);
+    check += plainPairs(p, true);
+    plain = std::min(plain, seconds(t0));
+  }
 
   std::printf("%.4f %.4f %g\n", program / work * 1e6, plain / work * 1e6, check * 0);
   return 0;
