@@ -206,16 +206,14 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The last `Count` digits of v, unrolled with constant divisors; v is left
-// with the digits before them.
-template <int Count, typename U>
-char* lowDigits(char* end, U& v) {
-  if constexpr (Count >= 2) {
+// The last `count` digits of v; v is left with the digits before them.
+template <typename U>
+char* lowDigits(char* end, U& v, int count) {
+  for (; count >= 2; count -= 2, v /= 100) {
     end -= 2;
     std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
-    v /= 100;
-    return lowDigits<Count - 2>(end, v);
-  } else if constexpr (Count == 1) {
+  }
+  if (count == 1) {
     *--end = static_cast<char>('0' + v % 10);
     v /= 10;
   }
@@ -305,9 +303,9 @@ void writePlain(Text& out, float f) {
 // are blank: q is the value scaled to the last place and rounded. False
 // when the whole part and the sign need more places than there are; nothing
 // before the places is written then.
-template <int Decimals, typename U>
-bool placeDigits(char* end, U q, bool minus, int intPlaces, bool point) {
-  char* p = lowDigits<Decimals>(end, q);  // q keeps the whole part
+template <typename U>
+bool placeDigits(char* end, U q, bool minus, int intPlaces, int decimals, bool point) {
+  char* p = lowDigits(end, q, decimals);  // q keeps the whole part
   if (point) *--p = '.';
   const int room = intPlaces - (minus ? 1 : 0);
   if (room < 0) return false;
@@ -372,14 +370,6 @@ Picture::Picture(std::string_view picture) {
   v = hundreds | ((v - hundreds * 100) << 16);
   const std::uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;
   return tens | ((v - tens * 10) << 8);
-}
-
-// placeDigits for a picture of `Decimals` decimals, in 32-bit steps where
-// the value allows.
-template <int Decimals>
-bool placeScaled(char* end, std::uint64_t q, bool minus, int intPlaces, bool point) {
-  if (q <= 0xffffffffu) return placeDigits<Decimals>(end, static_cast<std::uint32_t>(q), minus, intPlaces, point);
-  return placeDigits<Decimals>(end, q, minus, intPlaces, point);
 }
 
 [[gnu::always_inline]] inline bool Picture::placeEightDigits(std::uint32_t q, bool minus, char* end) const {
@@ -447,24 +437,9 @@ bool Picture::placeWideNumber(float f, char* end) const {
   std::uint64_t q = 0;
   if (!scaledRound(f, decimals_, q)) return false;
   const bool minus = std::signbit(f) && q != 0;
-  // scaledRound takes at most kExactScale decimals.
-  static_assert(kExactScale == 12);
-  switch (decimals_) {
-    case 0: return placeScaled<0>(end, q, minus, intPlaces_, hasPoint_);
-    case 1: return placeScaled<1>(end, q, minus, intPlaces_, hasPoint_);
-    case 2: return placeScaled<2>(end, q, minus, intPlaces_, hasPoint_);
-    case 3: return placeScaled<3>(end, q, minus, intPlaces_, hasPoint_);
-    case 4: return placeScaled<4>(end, q, minus, intPlaces_, hasPoint_);
-    case 5: return placeScaled<5>(end, q, minus, intPlaces_, hasPoint_);
-    case 6: return placeScaled<6>(end, q, minus, intPlaces_, hasPoint_);
-    case 7: return placeScaled<7>(end, q, minus, intPlaces_, hasPoint_);
-    case 8: return placeScaled<8>(end, q, minus, intPlaces_, hasPoint_);
-    case 9: return placeScaled<9>(end, q, minus, intPlaces_, hasPoint_);
-    case 10: return placeScaled<10>(end, q, minus, intPlaces_, hasPoint_);
-    case 11: return placeScaled<11>(end, q, minus, intPlaces_, hasPoint_);
-    case 12: return placeScaled<12>(end, q, minus, intPlaces_, hasPoint_);
-    default: return false;
-  }
+  if (q <= 0xffffffffu)
+    return placeDigits(end, static_cast<std::uint32_t>(q), minus, intPlaces_, decimals_, hasPoint_);
+  return placeDigits(end, q, minus, intPlaces_, decimals_, hasPoint_);
 }
 
 std::size_t Picture::writeNumber(double v, char* base, std::size_t capacity) const {

@@ -34,11 +34,6 @@ void printBlanks(LineSink& out, int n) {
       return;
     }
   }
-  if (char* to = out.room(static_cast<std::size_t>(n))) {
-    std::memset(to, ' ', static_cast<std::size_t>(n));
-    out.commit(static_cast<std::size_t>(n));
-    return;
-  }
   while (n > 0) {
     const int now = n < static_cast<int>(kBlanks.size()) ? n : static_cast<int>(kBlanks.size());
     out.write(kBlanks.substr(0, static_cast<std::size_t>(now)));

@@ -65,7 +65,7 @@ class ReportFile : public LineSink {
     bufferColumn_ += static_cast<int>(cp866.size());
   }
   void endLine() override {
-    write("\r\n");
+    write(kBufferedLineEnd);
     bufferColumn_ = 1;
   }
   int column() const override { return bufferColumn_; }

@@ -24,31 +24,9 @@ class LineSink {
   // a sink without rows (a report file).
   virtual int width() const { return 0; }
 
-  // The same as put(), straight into the sink's buffer while it has room
-  // (a report file's block), so that the few bytes of each piece of a long
-  // report cost no call; other sinks take put().
-  void write(std::string_view cp866) {
-    const std::size_t n = cp866.size();
-    if (n != 0 && n <= static_cast<std::size_t>(end_ - next_)) {
-      copyShort(next_, cp866.data(), n);
-      next_ += n;
-      bufferColumn_ += static_cast<int>(n);
-    } else {
-      put(cp866);
-    }
-  }
-  // endLine() without a call while the buffer has room; a buffered sink
-  // (a report file) ends its lines with CR LF.
-  void lineEnd() {
-    if (end_ - next_ >= 2) {
-      next_[0] = '\r';
-      next_[1] = '\n';
-      next_ += 2;
-      bufferColumn_ = 1;
-    } else {
-      endLine();
-    }
-  }
+  // A buffered sink's line end.
+  static constexpr std::string_view kBufferedLineEnd = "\r\n";
+
   // Room for `n` bytes straight in the sink's buffer, for a piece made in
   // place; null when there is none (then put() takes the piece).
   char* room(std::size_t n) const { return n <= static_cast<std::size_t>(end_ - next_) ? next_ : nullptr; }
@@ -56,6 +34,27 @@ class LineSink {
   void commit(std::size_t n) {
     next_ += n;
     bufferColumn_ += static_cast<int>(n);
+  }
+  // The same as put(), straight into the sink's buffer while it has room
+  // (a report file's block), so that the few bytes of each piece of a long
+  // report cost no call; other sinks take put().
+  void write(std::string_view cp866) {
+    if (char* to = room(cp866.size())) {
+      copyShort(to, cp866.data(), cp866.size());
+      commit(cp866.size());
+    } else {
+      put(cp866);
+    }
+  }
+  // endLine() without a call while the buffer has room.
+  void lineEnd() {
+    if (char* to = room(kBufferedLineEnd.size())) {
+      std::memcpy(to, kBufferedLineEnd.data(), kBufferedLineEnd.size());
+      next_ += kBufferedLineEnd.size();
+      bufferColumn_ = 1;
+    } else {
+      endLine();
+    }
   }
   // column() without a call for a buffered sink.
   int at() const { return end_ != nullptr ? bufferColumn_ : column(); }
