@@ -1,7 +1,5 @@
 #include "common/report_file.h"
 
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -12,26 +10,15 @@
 
 #include "common/fields.h"
 #include "platform/cp866.h"
+#include "platform/interrupt.h"
 
 namespace lum {
 
 // A thread that writes one block at a time to a file while the program's
-// thread fills the next. It takes no signal: Ctrl+C and SIGTERM go to the
-// program's own thread.
+// thread fills the next. It takes no signal.
 class ReportFile::BlockWriter {
  public:
-  explicit BlockWriter(std::FILE* file) : file_(file) {
-    sigset_t all, old;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &old);
-    try {
-      thread_ = std::thread([this] { run(); });
-    } catch (...) {
-      pthread_sigmask(SIG_SETMASK, &old, nullptr);
-      throw;
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  }
+  explicit BlockWriter(std::FILE* file) : file_(file), thread_(startWithoutSignals([this] { run(); })) {}
   ~BlockWriter() {
     {
       std::lock_guard<std::mutex> lock(mutex_);

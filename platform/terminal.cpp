@@ -379,6 +379,20 @@ int TerminalBackend::lastSignal() { return gSignal.load(); }
 
 bool endRequested() { return gSignal.load() != 0; }
 
+std::thread startWithoutSignals(std::function<void()> body) {
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  try {
+    std::thread started(std::move(body));
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return started;
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    throw;
+  }
+}
+
 void TerminalBackend::countBytes(long before) {
   if (!bytesFile_) return;
   bytesWritten_ += bytesWrittenSoFar() - before;
@@ -458,14 +472,8 @@ void TerminalBackend::show(const Screen& screen) {
 }
 
 void TerminalBackend::startFlusher() {
-  // The thread takes no signal: Ctrl+C and SIGTERM go to the program's own
-  // thread and interrupt the call it blocks in.
-  sigset_t all, old;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &old);
   stopFlusher_ = false;
-  flusher_ = std::thread([this] { flushOffered(); });
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  flusher_ = startWithoutSignals([this] { flushOffered(); });
   pushUndo([this] {
     {
       std::lock_guard<std::mutex> lock(mutex_);
