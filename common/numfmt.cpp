@@ -506,14 +506,10 @@ std::string_view Picture::text(double v, NumberBuffer& buf) const {
 std::string_view plainNumberText(double v, NumberBuffer& buf) {
   const float f = singlePrecision(v);
   // A whole number of at most seven digits (a trait's number, a count) is
-  // its digits: the common case, taken first and written straight in.
+  // printed as the whole number it is: the common case, taken first.
   const float mag = std::fabs(f);
-  if (mag < 1e7f && mag >= 1 && mag == std::floor(mag)) {
-    buf.data[0] = f < 0 ? '-' : ' ';
-    char* end = std::to_chars(buf.data + 1, buf.data + 9, static_cast<unsigned>(mag)).ptr;
-    *end++ = ' ';
-    return std::string_view(buf.data, static_cast<std::size_t>(end - buf.data));
-  }
+  if (mag < 1e7f && mag >= 1 && mag == std::floor(mag))
+    return std::string_view(buf.data, madePlainInteger(static_cast<long>(f), buf.data));
   Text out(buf.data, sizeof buf.data);
   writePlain(out, f);
   return std::string_view(buf.data, out.size());
