@@ -426,7 +426,7 @@ void Flasym::EnterSampleSize() {
   for (std::string_view l : lines) con_.println(l);
   // The pairs, one line each down the screen, which scrolls at its bottom.
   for (int i = 1; i <= n; ++i) {
-    con_.print(std::string(static_cast<std::size_t>(prompt), ' '));
+    printBlanks(con_, prompt);
     const std::vector<float> v = inputReals(con_, 2);
     x_[static_cast<std::size_t>(i - 1)] = v[0];
     y_[static_cast<std::size_t>(i - 1)] = v[1];
@@ -455,7 +455,7 @@ void Flasym::ReviewDataArray() {
     for (int i = 1; i <= n; ++i) {
       ++counter;
       con_.locate(counter + 1, 1);
-      con_.print(std::string(23, ' '));
+      printBlanks(con_, 23);
       printPlainInteger(con_, i);
       con_.locate(counter + 1, 44);
       printPlain(con_, x_[static_cast<std::size_t>(i - 1)]);

@@ -53,7 +53,7 @@ void tableRowValues(LineSink& out, const QualitativeStats& s) {
     printPicture(out, kRowPicture, v);
   for (const Value& v : {s.phi, s.chiSquare}) {
     if (s.zeroMargin)
-      out.put(std::string(kRowPicture.size(), ' '));
+      printBlanks(out, static_cast<int>(kRowPicture.size()));
     else
       picture(out, kRowPicture, v);
   }
@@ -238,7 +238,7 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   // A trait with a zero margin has no Ф: its measures stay blank.
   auto measure = [&](const Value& v) {
     if (s.zeroMargin)
-      con_.print(std::string(kMeasurePicture.size(), ' '));
+      printBlanks(con_, static_cast<int>(kMeasurePicture.size()));
     else
       printPicture(con_, kMeasurePicture, *v);
   };

@@ -19,8 +19,6 @@ namespace lum {
 
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // "Выбоpка", i, " - Выбоpка", j: the items joined as the print list has them.
 void pairLine(LineSink& out, std::string_view lead, int i, std::string_view between, int j) {
   out.put(lead);
@@ -176,15 +174,15 @@ void TestProgram::AskExpectedRatio(OutputTarget target) {
                                 "║                                                   ║"_cp,
                                 "╚═══════════════════════════════════════════════════╝"_cp})
     con_.write(row++, 18, text);
-  Put(con_, 9, 24, Role::Field, blanks(13));
+  Put(con_, 9, 24, Role::Field, std::string(13, ' '));
   Put(con_, 9, 20, Role::Window, "P,Q :");
   UseColour(con_, Role::Field);
   con_.locate(9, 25);
   // An empty line is P = Q = 0, whose logarithm ends the program below.
   const std::vector<float> pq = inputReals(con_, 2, EmptyLine::IsZero);
   const int next = con_.screen().row() + 1;
-  con_.write(next, 1, blanks(30));
-  if (next < kRows) con_.write(next + 1, 1, blanks(31));
+  con_.write(next, 1, std::string(30, ' '));
+  if (next < kRows) con_.write(next + 1, 1, std::string(31, ' '));
   con_.write(9, 30, plainNumber(pq[0]) + "," + plainNumber(pq[1]));
   UseColour(con_, Role::Dialog);
   ratio_ = criteria::MakeExpectedRatio(pq[0], pq[1]);
@@ -205,7 +203,7 @@ namespace {
 
 // A sample's row: the sample, its Gs and its degree of freedom.
 void multipleGSampleRow(LineSink& out, int indent, int sample, float gs) {
-  out.put(blanks(indent));
+  printBlanks(out, indent);
   printPlainInteger(out, sample);
   nextZone(out);
   printPlain(out, gs);
@@ -215,17 +213,17 @@ void multipleGSampleRow(LineSink& out, int indent, int sample, float gs) {
 
 // The three G lines of a trait.
 void PrintMultipleGSummary(LineSink& out, int indent, const criteria::MultipleGTrait& g, int samples) {
-  out.put(blanks(indent));
+  printBlanks(out, indent);
   out.put("G-КРИТЕРИЙ НЕОДНОРОДНОСТИ       = "_cp);
   printPlain(out, g.heterogeneity);
   out.put("  d.f. =");
   printPlainInteger(out, samples - 1);
   out.endLine();
-  out.put(blanks(indent));
+  printBlanks(out, indent);
   out.put("G-КРИТЕРИЙ ОБЪЕДИНЕННЫХ ВЫБОРОК = "_cp);
   printPlain(out, g.pooled);
   printLine(out, "  d.f. = 1");
-  out.put(blanks(indent));
+  printBlanks(out, indent);
   out.put("G-КРИТЕРИЙ ОБЩИЙ                = "_cp);
   printPlain(out, g.total);
   out.put("  d.f. =");
@@ -342,9 +340,9 @@ void TestProgram::WriteChiSquareLines(LineSink& out) {
   for (int t = 1; t <= data_.traits; ++t) {
     con_.step();
     const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
-    out.put(blanks(19));
+    printBlanks(out, 19);
     printPlainInteger(out, t);
-    out.put(blanks(7));
+    printBlanks(out, 7);
     printPlain(out, c.chiSquare);
     out.endLine();
   }
@@ -386,7 +384,7 @@ void TestProgram::ShowChiSquareReport() {
   con_.println("ХИ-КВAДРAТ"_cp);
   for (int t = 1; t <= data_.traits; ++t) {
     const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
-    con_.print(blanks(15));
+    printBlanks(con_, 15);
     printPlainInteger(con_, t);
     nextZone(con_);
     printPicture(con_, kFourDecimals, c.chiSquare);
@@ -432,7 +430,7 @@ void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
       con_.step();
       const float g = criteria::PairG(data_, i, j, t);
       sum += g;
-      out.put(blanks(15));
+      printBlanks(out, 15);
       printPlainInteger(out, t);
       nextZone(out);
       if (paper == Paper::File)
@@ -486,7 +484,7 @@ void TestProgram::ShowPairGReport() {
     for (int t = 1; t <= data_.traits; ++t) {
       const float g = criteria::PairG(data_, i, j, t);
       sum += g;
-      con_.print(blanks(23));
+      printBlanks(con_, 23);
       printPlainInteger(con_, t);
       nextZone(con_);
       printPicture(con_, "  ###.####   ", g);
@@ -524,12 +522,12 @@ void TestProgram::RunFisherTest() {
 namespace {
 
 void PrintFisherRow(LineSink& out, int indent, int trait, const criteria::FisherTrait& f, int gap) {
-  out.put(blanks(indent));
+  printBlanks(out, indent);
   printPlainInteger(out, trait);
   nextZone(out);
   printPicture(out, kFourDecimals, f.criterion.t);
   printPicture(out, kFourDecimals, f.criterion.f);
-  out.put(blanks(gap));
+  printBlanks(out, gap);
   printPlain(out, f.criterion.k2);
   out.endLine();
 }
