@@ -418,6 +418,13 @@ void TestProgram::RunPairGTest() {
 
 void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
   const std::string_view rule = "               ----------------------------------------";
+  // The file has the G values in a picture, the printer plain.
+  auto value = [&out, paper](float g) {
+    if (paper == Paper::File)
+      printPicture(out, "####.###", g);
+    else
+      printPlain(out, g);
+  };
   printLine(out, "                           ПAРНЫЙ G-КРИТЕРИЙ"_cp);
   for (const auto& [i, j] : pairOrder(data_.samples)) {
     printLine(out, rule);
@@ -433,17 +440,11 @@ void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
       printBlanks(out, 15);
       printPlainInteger(out, t);
       nextZone(out);
-      if (paper == Paper::File)
-        printPicture(out, "####.###", g);
-      else
-        printPlain(out, g);
+      value(g);
       out.endLine();
     }
     out.put("                Суммаpный G = "_cp);
-    if (paper == Paper::File)
-      printPicture(out, "####.###", static_cast<float>(sum));
-    else
-      printPlain(out, static_cast<float>(sum));
+    value(static_cast<float>(sum));
     out.endLine();
   }
   printLine(out, rule);
