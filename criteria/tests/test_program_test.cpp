@@ -34,6 +34,13 @@ void toMenu(Session& s, int samples = 2, int traits = 2) {
   s.keys({ch('n')});
 }
 
+// The two-sample data, the title, the data entry, "n" and `keys`.
+void menuThen(Session& s, const std::vector<Key>& keys) {
+  writeThirtyAndTwenty(s);
+  toMenu(s);
+  s.keys(keys);
+}
+
 // A session on the two-sample data, run through `script`.
 std::unique_ptr<Session> after(const std::function<void(Session&)>& script) {
   auto s = std::make_unique<Session>();
@@ -191,9 +198,7 @@ TEST(TestProgram, TestsMenuStates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
-    writeThirtyAndTwenty(s);
-    toMenu(s);
-    s.keys(c.keys);
+    menuThen(s, c.keys);
     EXPECT_EQ(runTest(s).kind, Outcome::WaitingForKey);
     if (c.lit >= 0) {
       EXPECT_EQ(litItem(s), c.lit);
@@ -224,9 +229,7 @@ TEST(TestProgram, TestsMenuWaysOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
-    writeThirtyAndTwenty(s);
-    toMenu(s);
-    s.keys(c.keys);
+    menuThen(s, c.keys);
     const Outcome o = runTest(s);
     EXPECT_EQ(o.kind, c.kind);
     if (c.kind == Outcome::Started) {
@@ -338,9 +341,7 @@ TEST(TestProgram, InformationBoxKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
-    writeThirtyAndTwenty(s);
-    toMenu(s);
-    s.keys({c.test});
+    menuThen(s, {c.test});
     s.keys(c.keys);
     runTest(s);
     EXPECT_EQ(s.text(23, 1, 31) == kBar, c.bar);

@@ -38,6 +38,13 @@ void toMenu(Session& s, int samples, int traits) {
 // A test chosen by its letter and confirmed.
 void chooseTest(Session& s, char letter) { s.keys({ch(letter), ch('y')}); }
 
+// The three-sample data, the menu and the test confirmed.
+void startThreeSampleTest(Session& s, char letter) {
+  writeThreeSamples(s);
+  toMenu(s, 3, 2);
+  chooseTest(s, letter);
+}
+
 // The ratio line of the multiple G-test after its report key.
 constexpr std::string_view kRatio = ".75,.25";
 
@@ -58,9 +65,7 @@ TEST(TestReports, FileReportsMatchTheirGoldenFiles) {
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
     Session s;
-    writeThreeSamples(s);
-    toMenu(s, 3, 2);
-    chooseTest(s, c.letter);
+    startThreeSampleTest(s, c.letter);
     s.keys({F4, ch('y')}).line("report.txt");
     if (c.letter == 'm') s.line(kRatio);
     const Outcome o = runTest(s);
@@ -85,18 +90,14 @@ TEST(TestReports, PrinterReportsTakeThePaperLines) {
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
     Session prompt;
-    writeThreeSamples(prompt);
-    toMenu(prompt, 3, 2);
-    chooseTest(prompt, c.letter);
+    startThreeSampleTest(prompt, c.letter);
     prompt.keys({F6});
     EXPECT_EQ(runTest(prompt).kind, Outcome::WaitingForKey);
     EXPECT_EQ(prompt.text(5, 23, 33), "Включите ПРИНТЕР! Вставьте бумагу");
     EXPECT_TRUE(prompt.printedLines().empty());
 
     Session s;
-    writeThreeSamples(s);
-    toMenu(s, 3, 2);
-    chooseTest(s, c.letter);
+    startThreeSampleTest(s, c.letter);
     s.keys({F6, ch('x')});
     if (c.letter == 'm') s.line(kRatio);
     const Outcome o = runTest(s);
