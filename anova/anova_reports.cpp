@@ -63,17 +63,6 @@ void PaperTable(LineSink& out, std::string_view lead, std::initializer_list<std:
 }
 
 // The file's tables of both analyses (78 characters a line).
-constexpr std::string_view kFileTop =
-    "  ╔═══════════════╦══════════════════════════════════════════════════════════╗"_cp;
-constexpr std::string_view kFileEmpty =
-    "  ║               ║                                                          ║"_cp;
-
-void fileTableHead(LineSink& out) {
-  lines(out, {kFileTop, "  ║  Источник     ║ Cумма квадp.      d.f.       Cpедний        F-кpитеpий   ║"_cp,
-              "  ║  изменчивости ║                              квадpат                     ║"_cp,
-              "  ╠═══════════════╬══════════════════════════════════════════════════════════╣"_cp});
-}
-
 void fileBetweenRow(LineSink& out, float ss, float df, float ms, std::optional<float> f) {
   out.put("  ║  Межгpупповая ║ "_cp);
   printPicture(out, "#####.###", ss);
@@ -87,28 +76,35 @@ void fileBetweenRow(LineSink& out, float ss, float df, float ms, std::optional<f
 }
 
 // The within and the total rows: the sum of squares, 8 blanks, the degrees
-// of freedom, 5 blanks, the mean square, 22 blanks; with no mean square,
-// 36 blanks after the degrees of freedom.
-void fileLowerRow(LineSink& out, std::string_view label, float ss, float df, std::optional<float> ms,
-                  bool meanSquareColumn) {
+// of freedom, 5 blanks, the mean square (or its blanks), 22 blanks.
+void fileLowerRow(LineSink& out, std::string_view label, float ss, float df, std::optional<float> ms) {
   out.put(label);
   printPicture(out, "#####.###", ss);
   printBlanks(out, 8);
   printPicture(out, "####", df);
-  if (meanSquareColumn) {
-    printBlanks(out, 5);
-    cell(out, "#####.###", ms);
-    printBlanks(out, 22);
-  } else {
-    printBlanks(out, 36);
-  }
+  printBlanks(out, 5);
+  cell(out, "#####.###", ms);
+  printBlanks(out, 22);
   printLine(out, "║"_cp);
 }
 
-constexpr std::string_view kFileWithin = "  ║Внутpигpупповая║ "_cp;
-constexpr std::string_view kFileTotal = "  ║   Общая       ║ "_cp;
-constexpr std::string_view kFileBottom =
-    "  ╚═══════════════╩══════════════════════════════════════════════════════════╝"_cp;
+// The file's table of either analysis, its total row with `msTotal` where
+// the analysis has one.
+template <typename Analysis>
+void FileTable(LineSink& out, const Analysis& r, std::optional<float> msTotal) {
+  constexpr std::string_view empty =
+      "  ║               ║                                                          ║"_cp;
+  lines(out, {"  ╔═══════════════╦══════════════════════════════════════════════════════════╗"_cp,
+              "  ║  Источник     ║ Cумма квадp.      d.f.       Cpедний        F-кpитеpий   ║"_cp,
+              "  ║  изменчивости ║                              квадpат                     ║"_cp,
+              "  ╠═══════════════╬══════════════════════════════════════════════════════════╣"_cp});
+  fileBetweenRow(out, r.ssBetween, r.dfBetween, r.msBetween, r.f);
+  printLine(out, empty);
+  fileLowerRow(out, "  ║Внутpигpупповая║ "_cp, r.ssWithin, r.dfWithin, r.msWithin);
+  printLine(out, empty);
+  fileLowerRow(out, "  ║   Общая       ║ "_cp, r.ssTotal, r.dfTotal, msTotal);
+  printLine(out, "  ╚═══════════════╩══════════════════════════════════════════════════════════╝"_cp);
+}
 
 constexpr std::string_view kTukeyRule = "         --------------------------------------------";
 
@@ -179,13 +175,7 @@ void WriteQualitativeFileBlock(LineSink& out, const QualitativeTrait& r) {
   out.put("  Пpизнак "_cp);
   printPlainInteger(out, r.trait);
   out.endLine();
-  fileTableHead(out);
-  fileBetweenRow(out, r.ssBetween, r.dfBetween, r.msBetween, r.f);
-  printLine(out, kFileEmpty);
-  fileLowerRow(out, kFileWithin, r.ssWithin, r.dfWithin, r.msWithin, true);
-  printLine(out, kFileEmpty);
-  fileLowerRow(out, kFileTotal, r.ssTotal, r.dfTotal, r.msTotal, true);
-  printLine(out, kFileBottom);
+  FileTable(out, r, r.msTotal);
 }
 
 // --- ANOVA(II).
@@ -200,13 +190,7 @@ void PrintAnovaTwoTable(LineSink& out, const QuantitativeAnova& r) {
 void WriteAnovaTwoFileTable(LineSink& out, const QuantitativeAnova& r) {
   printLine(out, "             Однофактоpный диспеpсионный анализ (количественные пpизнаки)"_cp);
   out.endLine();
-  fileTableHead(out);
-  fileBetweenRow(out, r.ssBetween, r.dfBetween, r.msBetween, r.f);
-  printLine(out, kFileEmpty);
-  fileLowerRow(out, kFileWithin, r.ssWithin, r.dfWithin, r.msWithin, true);
-  printLine(out, kFileEmpty);
-  fileLowerRow(out, kFileTotal, r.ssTotal, r.dfTotal, std::nullopt, false);
-  printLine(out, kFileBottom);
+  FileTable(out, r, std::nullopt);
   out.endLine();
 }
 
