@@ -83,21 +83,14 @@ void Anova::ShowBlockMenu() {
   HighlightMenuItemOne();
 }
 
-namespace {
-
-// The keys of the two lit-item states: the item's digits, Enter on the lit
-// item, Space beeps, Esc starts the main menu as the screen stands.
-[[noreturn]] void readMenuKeys(Machine& m, Target first, Target second, bool enterIsFirst) {
-  Console& con = m.console();
-  ReadKeyChoices(con,
+void Anova::readItemKeys(Target first, Target second, Target escape, bool enterIsFirst) {
+  ReadKeyChoices(con_,
                  {{{CharKey('1')}, first},
                   {{CharKey('2')}, second},
                   {{kEnterKey}, enterIsFirst ? first : second},
-                  {{kEscKey}, [&m] { m.replaceWith("lummenu.ovx"); }}},
+                  {{kEscKey}, std::move(escape)}},
                  {kSpaceKey});
 }
-
-}  // namespace
 
 void Anova::HighlightMenuItemOne() {
   drawMenuItems(1);
@@ -105,8 +98,9 @@ void Anova::HighlightMenuItemOne() {
   UseColour(con_, Role::Dialog);
   con_.arm(Slot::Down, [this] { HighlightMenuItemTwo(); });
   con_.disable(Slot::Up);
-  readMenuKeys(
-      m_, [this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); }, true);
+  // Esc starts the main menu as the screen stands.
+  readItemKeys([this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); },
+               [this] { m_.replaceWith("lummenu.ovx"); }, true);
 }
 
 void Anova::HighlightMenuItemTwo() {
@@ -114,8 +108,9 @@ void Anova::HighlightMenuItemTwo() {
   UseColour(con_, Role::Dialog);
   con_.arm(Slot::Up, [this] { HighlightMenuItemOne(); });
   con_.arm(Slot::Down, [this] { HighlightMenuItemOne(); });
-  readMenuKeys(
-      m_, [this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); }, false);
+  // Esc starts the main menu as the screen stands.
+  readItemKeys([this] { StartQualitativeAnova(); }, [this] { StartQuantitativeAnova(); },
+               [this] { m_.replaceWith("lummenu.ovx"); }, false);
 }
 
 // --- The titles.

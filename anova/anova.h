@@ -78,6 +78,9 @@ class Anova {
   void showTableRow(int row, std::string_view label, const TableColumns& cols, float ss, float df,
                     std::optional<float> ms, std::optional<float> f);
   void drawMenuItems(int lit);
+  // The keys of a box of two items, in the menu and in the method box: the
+  // items' digits, Enter on the lit item, Esc; Space beeps.
+  [[noreturn]] void readItemKeys(Target first, Target second, Target escape, bool enterIsFirst);
   void readData();
   // The output bar of both analyses (no key is armed here).
   void drawOutputBar();

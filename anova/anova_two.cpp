@@ -137,27 +137,13 @@ void Anova::drawMethodItems(int lit) {
   Put(con_, 8, 25, lit == 2 ? Role::LitItem : Role::TextBox, "│     2  -  S-метод (Zizod)       │"_cp);
 }
 
-namespace {
-
-[[noreturn]] void readMethodKeys(Console& con, Target tukey, Target scheffe, Target menu, bool enterIsTukey) {
-  ReadKeyChoices(con,
-                 {{{CharKey('1')}, tukey},
-                  {{CharKey('2')}, scheffe},
-                  {{kEnterKey}, enterIsTukey ? tukey : scheffe},
-                  {{kEscKey}, std::move(menu)}},
-                 {kSpaceKey});
-}
-
-}  // namespace
-
 void Anova::HighlightMethodOne() {
   drawMethodItems(1);
   UseColour(con_, Role::Dialog);
   con_.arm(Slot::Down, [this] { HighlightMethodTwo(); });
   con_.disable(Slot::Up);
-  readMethodKeys(
-      con_, [this] { ChooseTukeyOutput(); }, [this] { ChooseScheffeOutput(); }, [this] { ShowBlockMenu(); },
-      true);
+  readItemKeys([this] { ChooseTukeyOutput(); }, [this] { ChooseScheffeOutput(); },
+               [this] { ShowBlockMenu(); }, true);
 }
 
 void Anova::HighlightMethodTwo() {
@@ -165,9 +151,8 @@ void Anova::HighlightMethodTwo() {
   UseColour(con_, Role::TextBox);
   con_.arm(Slot::Up, [this] { HighlightMethodOne(); });
   con_.arm(Slot::Down, [this] { HighlightMethodOne(); });
-  readMethodKeys(
-      con_, [this] { ChooseTukeyOutput(); }, [this] { ChooseScheffeOutput(); }, [this] { ShowBlockMenu(); },
-      false);
+  readItemKeys([this] { ChooseTukeyOutput(); }, [this] { ChooseScheffeOutput(); },
+               [this] { ShowBlockMenu(); }, false);
 }
 
 // --- The output bars.
