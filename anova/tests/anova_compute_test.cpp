@@ -6,9 +6,12 @@
 
 #include "platform/cp866.h"
 #include "platform/failure.h"
+#include "platform/testing/helpers.h"
 
 namespace lum::anova {
 namespace {
+
+using lum::testing::expectFailure;
 
 // A table of S samples and T traits from rows of values.
 SampleTraitMatrix table(const std::vector<std::vector<float>>& rows) {
@@ -22,16 +25,6 @@ SampleTraitMatrix table(const std::vector<std::vector<float>>& rows) {
 // digits: a sum of squares that is a difference of two sums keeps fewer.
 void expectClose(double actual, double expected, const char* what) {
   EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-5) << what;
-}
-
-void expectFailure(const std::function<void()>& action, ErrorKind kind, std::string_view detail) {
-  try {
-    action();
-    ADD_FAILURE() << "no failure";
-  } catch (const RuntimeFailure& f) {
-    EXPECT_EQ(f.kind(), kind);
-    EXPECT_EQ(f.detail(), detail);
-  }
 }
 
 struct QualitativeCase {
@@ -145,12 +138,12 @@ TEST(AnovaCompute, QualitativeFailures) {
       [] {
         analyzeTrait(table({{1, 2}, {3, 4}}), table({{5, 6}, {7, 0}}), 2);
       },
-      ErrorKind::DivisionByZero, "выборка 2, признак 2"_cp);
+      ErrorKind::DivisionByZero, std::string("выборка 2, признак 2"_cp));
   expectFailure(
       [] {
         analyzeTrait(table({{1, 2}}), table({{5, 6}}), 2);
       },
-      ErrorKind::DivisionByZero, "признак 2"_cp);
+      ErrorKind::DivisionByZero, std::string("признак 2"_cp));
 }
 
 const std::vector<SampleSummary> kHelpExample = {{12.3f, .861f, 30}, {13.4f, .932f, 40}, {12.8f, 1.201f, 35}};
@@ -256,12 +249,7 @@ TEST(AnovaCompute, QuantitativeFailures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    try {
-      c.step();
-      ADD_FAILURE() << "no failure";
-    } catch (const RuntimeFailure& f) {
-      EXPECT_EQ(f.kind(), c.kind);
-    }
+    expectFailure(c.step, c.kind);
   }
 }
 
