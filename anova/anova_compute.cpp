@@ -12,10 +12,6 @@ namespace {
 
 std::string traitName(int trait) { return std::string("признак "_cp) + std::to_string(trait); }
 
-std::string pairName(int first, int second) {
-  return std::string("выборки "_cp) + std::to_string(first) + " - " + std::to_string(second);
-}
-
 }  // namespace
 
 QualitativeTrait analyzeTrait(const SampleTraitMatrix& counts, const SampleTraitMatrix& examined, int trait) {
@@ -88,18 +84,16 @@ namespace {
 template <typename Error>
 std::vector<PairComparison> comparePairs(const std::vector<SampleSummary>& samples, Error error) {
   std::vector<PairComparison> pairs;
-  const int k = static_cast<int>(samples.size());
-  for (int i = 1; i < k; ++i)
-    for (int j = i + 1; j <= k; ++j) {
-      PairComparison p;
-      p.first = i;
-      p.second = j;
-      const std::string where = pairName(i, j);
-      p.difference = stored(double(samples[i - 1].mean) - samples[j - 1].mean, where);
-      p.error = error(i, j, where);
-      p.ratio = stored(divide(p.difference, p.error, where), where);
-      pairs.push_back(p);
-    }
+  for (const auto& [i, j] : pairOrder(static_cast<int>(samples.size()))) {
+    PairComparison p;
+    p.first = i;
+    p.second = j;
+    const std::string where = pairName(i, j);
+    p.difference = stored(double(samples[i - 1].mean) - samples[j - 1].mean, where);
+    p.error = error(i, j, where);
+    p.ratio = stored(divide(p.difference, p.error, where), where);
+    pairs.push_back(p);
+  }
   return pairs;
 }
 
