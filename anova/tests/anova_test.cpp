@@ -6,6 +6,7 @@
 
 #include "common/matrix.h"
 #include "platform/cp866.h"
+#include "platform/testing/key_roads.h"
 #include "platform/testing/session.h"
 
 namespace lum {
@@ -13,9 +14,7 @@ namespace {
 
 using namespace lum::testing;
 
-Outcome runAnova(Session& s) {
-  return s.run([](Machine& m) { Anova(m).StartProgram(); }, "ANOVA");
-}
+Outcome runAnova(Session& s) { return s.run(RunAnova, "ANOVA"); }
 
 // Two samples of three traits: trait 1 the worked example (K 10 and 15 of
 // 20), trait 2 a phene absent from both samples, trait 3 an ordinary one.
@@ -57,89 +56,71 @@ const std::string kMethodItem1 = "│     1  -  T-метод (Тьюки)       
 // Every way through the menu, the titles, the help pages, the comparison
 // question, the method box and the output bars, as the keys lead.
 TEST(Anova, KeysLeadWhereTheScreensSay) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> quantitative;  // typed first, where not empty
-    std::vector<Key> keys;
-    Outcome::Kind kind;
-    int row, col;  // WaitingForKey: the text found there
-    std::string text;
-  };
-  auto at = [](const char* name, std::vector<std::string> q, std::vector<Key> keys, int row, int col,
-               std::string text) {
-    return Case{name, std::move(q), std::move(keys), Outcome::WaitingForKey, row, col, text};
-  };
-  const std::vector<std::string> none, equal = equalSamples(3);
-  const std::vector<Case> cases = {
-      at("menu", none, {}, 6, 22, "    1 -" + kItem1.substr(7)),
-      at("enter on item 1", none, {Enter}, 7, 24, kTitleOne),
-      at("digit 2", none, {ch('2')}, 6, 24, kTitleTwo),
-      at("down enter", none, {Down, Enter}, 6, 24, kTitleTwo),
-      at("down up enter", none, {Down, Up, Enter}, 7, 24, kTitleOne),
-      at("down down enter", none, {Down, Down, Enter}, 7, 24, kTitleOne),
-      at("up at item 1 does nothing", none, {Up, Enter}, 7, 24, kTitleOne),
-      at("digit 1 at item 2", none, {Down, ch('1')}, 7, 24, kTitleOne),
-      at("other keys", none, {ch('3'), ch('x'), F4, Enter}, 7, 24, kTitleOne),
-      {"esc starts lummenu", none, {Esc}, Outcome::Started, 0, 0, ""},
-      {"esc at item 2", none, {Down, Esc}, Outcome::Started, 0, 0, ""},
-      {"f7", none, {F7}, Outcome::Ended, 0, 0, ""},
-      at("menu help", none, {F1}, 10, 4, " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ."),
-      at("menu help, a key", none, {F1, ch('x'), Enter}, 7, 24, kTitleOne),
-      // The menu's arrows end the page as any key does, in place of lighting
-      // an item over it: the menu comes back in state one.
-      at("menu help, down", none, {F1, Down, Enter}, 7, 24, kTitleOne),
-      at("title one help, down", none, {Enter, F1, Down}, 7, 24, kTitleOne),
-      at("help in the quantitative entry", none, {ch('2'), Enter, ch('3'), Enter, F1, Space}, 6, 24,
-         kTitleTwo),
-      at("the entry starts empty after the help", none, {ch('2'), Enter, ch('3'), Enter, F1, Space, Enter}, 3,
-         40, "       "),
-      at("title one esc", none, {Enter, Esc, ch('2')}, 6, 24, kTitleTwo),
-      at("title one help", none, {Enter, F1}, 4, 4, "КAЧЕСТВЕННЫЕ ПРИЗНAКИ. Расчет"),
-      at("title one help has no quantitative part", none, {Enter, F1}, 10, 4, std::string(30, ' ')),
-      at("title one help, a key", none, {Enter, F1, Space}, 7, 24, kTitleOne),
-      at("help in the data dialog", none, {Enter, Enter, ch('2'), Enter, F1, Space}, 7, 24, kTitleOne),
-      at("down in the data dialog", none, {Enter, Enter, Down}, 7, 22,
-         "    2 -  КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ    "),
-      at("title two esc", none, {ch('2'), Esc}, 6, 22, "    1 -"),
-      at("title two help", none, {ch('2'), F1}, 12, 4, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ"),
-      at("title two help, a key", none, {ch('2'), F1, Space}, 6, 24, kTitleTwo),
-      {"title two f7", none, {ch('2'), F7}, Outcome::Ended, 0, 0, ""},
-      at("comparison no", equal, {ch('N'), ch('2')}, 6, 24, kTitleTwo),
-      at("comparison esc waits", equal, {Esc, ch('y')}, 17, 16, "Пpоводить множественное"),
-      at("comparison esc, esc", equal, {Esc, Esc}, 6, 22, "    1 -"),
-      at("method box", equal, {ch('Y')}, 7, 25, kMethodItem1),
-      at("method 1", equal, {ch('y'), ch('1')}, 23, 1, kBar),
-      at("method enter", equal, {ch('y'), Enter, F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
-      at("method 2", equal, {ch('y'), ch('2'), F5}, 1, 16, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ"),
-      at("method down enter", equal, {ch('y'), Down, Enter, F5}, 1, 16, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ"),
-      at("method down 1", equal, {ch('y'), Down, ch('1'), F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
-      at("method up does nothing", equal, {ch('y'), Up, Enter, F5}, 2, 14,
-         "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
-      at("method esc", equal, {ch('y'), Esc}, 6, 22, "    1 -"),
-      at("bar down lights the method box", equal, {ch('y'), ch('1'), Down}, 8, 25,
-         "│     2  -  S-метод (Zizod)       │"),
-      at("bar esc", equal, {ch('y'), ch('1'), Esc}, 6, 24, kTitleTwo),
-      at("after bar esc the arrows are off", equal, {ch('y'), ch('1'), Esc, Down, Up, F5}, 6, 24, kTitleTwo),
-      at("bar help", equal, {ch('y'), ch('2'), F1, Space}, 6, 24, kTitleTwo),
-      at("file dialog no", equal, {ch('y'), ch('1'), F4, ch('n')}, 7, 25, kMethodItem1),
-      at("file dialog other keys", equal, {ch('y'), ch('1'), F4, ch('x'), Space}, 12, 18,
-         "│ Будете выводить pезультаты в файл ?(Y/N) │"),
-      {"bar f7", equal, {ch('y'), ch('2'), F7}, Outcome::Ended, 0, 0, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Session s;
-    if (!c.quantitative.empty()) typeQuantitative(s, c.quantitative);
-    s.keys(c.keys);
-    const Outcome o = runAnova(s);
-    EXPECT_EQ(o.kind, c.kind);
-    if (c.kind == Outcome::Started) {
-      EXPECT_EQ(o.program, "lummenu.ovx");
-    }
-    if (c.row > 0) {
-      EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(utf8ToCp866(c.text).size())), c.text);
-    }
-  }
+  // The roads from the data typed start at the comparison question after
+  // three samples of equal size.
+  CheckKeyRoads(
+      {
+          At("menu", false, {}, 6, 22, "    1 -" + kItem1.substr(7)),
+          At("enter on item 1", false, {Enter}, 7, 24, kTitleOne),
+          At("digit 2", false, {ch('2')}, 6, 24, kTitleTwo),
+          At("down enter", false, {Down, Enter}, 6, 24, kTitleTwo),
+          At("down up enter", false, {Down, Up, Enter}, 7, 24, kTitleOne),
+          At("down down enter", false, {Down, Down, Enter}, 7, 24, kTitleOne),
+          At("up at item 1 does nothing", false, {Up, Enter}, 7, 24, kTitleOne),
+          At("digit 1 at item 2", false, {Down, ch('1')}, 7, 24, kTitleOne),
+          At("other keys", false, {ch('3'), ch('x'), F4, Enter}, 7, 24, kTitleOne),
+          Starts("esc starts lummenu", false, {Esc}, "lummenu.ovx"),
+          Starts("esc at item 2", false, {Down, Esc}, "lummenu.ovx"),
+          Ends("f7", false, {F7}),
+          At("menu help", false, {F1}, 10, 4, " КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ."),
+          At("menu help, a key", false, {F1, ch('x'), Enter}, 7, 24, kTitleOne),
+          // The menu's arrows end the page as any key does, in place of lighting
+          // an item over it: the menu comes back in state one.
+          At("menu help, down", false, {F1, Down, Enter}, 7, 24, kTitleOne),
+          At("title one help, down", false, {Enter, F1, Down}, 7, 24, kTitleOne),
+          At("help in the quantitative entry", false, {ch('2'), Enter, ch('3'), Enter, F1, Space}, 6, 24,
+             kTitleTwo),
+          At("the entry starts empty after the help", false,
+             {ch('2'), Enter, ch('3'), Enter, F1, Space, Enter}, 3, 40, "       "),
+          At("title one esc", false, {Enter, Esc, ch('2')}, 6, 24, kTitleTwo),
+          At("title one help", false, {Enter, F1}, 4, 4, "КAЧЕСТВЕННЫЕ ПРИЗНAКИ. Расчет"),
+          At("title one help has no quantitative part", false, {Enter, F1}, 10, 4, std::string(30, ' ')),
+          At("title one help, a key", false, {Enter, F1, Space}, 7, 24, kTitleOne),
+          At("help in the data dialog", false, {Enter, Enter, ch('2'), Enter, F1, Space}, 7, 24, kTitleOne),
+          At("down in the data dialog", false, {Enter, Enter, Down}, 7, 22,
+             "    2 -  КОЛИЧЕСТВЕННЫЕ ПРИЗНAКИ    "),
+          At("title two esc", false, {ch('2'), Esc}, 6, 22, "    1 -"),
+          At("title two help", false, {ch('2'), F1}, 12, 4, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ"),
+          At("title two help, a key", false, {ch('2'), F1, Space}, 6, 24, kTitleTwo),
+          Ends("title two f7", false, {ch('2'), F7}),
+          At("comparison no", true, {ch('N'), ch('2')}, 6, 24, kTitleTwo),
+          At("comparison esc waits", true, {Esc, ch('y')}, 17, 16, "Пpоводить множественное"),
+          At("comparison esc, esc", true, {Esc, Esc}, 6, 22, "    1 -"),
+          At("method box", true, {ch('Y')}, 7, 25, kMethodItem1),
+          At("method 1", true, {ch('y'), ch('1')}, 23, 1, kBar),
+          At("method enter", true, {ch('y'), Enter, F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
+          At("method 2", true, {ch('y'), ch('2'), F5}, 1, 16, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ"),
+          At("method down enter", true, {ch('y'), Down, Enter, F5}, 1, 16,
+             "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ S-МЕТОДОМ"),
+          At("method down 1", true, {ch('y'), Down, ch('1'), F5}, 2, 14, "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
+          At("method up does nothing", true, {ch('y'), Up, Enter, F5}, 2, 14,
+             "МНОЖЕСТВЕННОЕ СРAВНЕНИЕ Т-МЕТОДОМ"),
+          At("method esc", true, {ch('y'), Esc}, 6, 22, "    1 -"),
+          At("bar down lights the method box", true, {ch('y'), ch('1'), Down}, 8, 25,
+             "│     2  -  S-метод (Zizod)       │"),
+          At("bar esc", true, {ch('y'), ch('1'), Esc}, 6, 24, kTitleTwo),
+          At("after bar esc the arrows are off", true, {ch('y'), ch('1'), Esc, Down, Up, F5}, 6, 24,
+             kTitleTwo),
+          At("bar help", true, {ch('y'), ch('2'), F1, Space}, 6, 24, kTitleTwo),
+          At("file dialog no", true, {ch('y'), ch('1'), F4, ch('n')}, 7, 25, kMethodItem1),
+          At("file dialog other keys", true, {ch('y'), ch('1'), F4, ch('x'), Space}, 12, 18,
+             "│ Будете выводить pезультаты в файл ?(Y/N) │"),
+          Ends("bar f7", true, {ch('y'), ch('2'), F7}),
+      },
+      [](Session& s, bool data) {
+        if (data) typeQuantitative(s, equalSamples(3));
+      },
+      RunAnova, "ANOVA");
 }
 
 TEST(Anova, MenuStatesAndTheirColours) {
