@@ -66,8 +66,12 @@ class Polymix {
   // appended to; then the head. "No" goes back to the mu/h bar.
   void openReportFile();
   void writeFilesLine(LineSink& out, std::string_view lead);
-  // The screen report's pause after 17 rows.
-  void countScreenRow(int& rows);
+  // The screen reports' rows: a pause after 17 in build 3.0; build 2.2
+  // scrolls on.
+  ReportPager screenPager();
+  void countScreenRow(ReportPager& pager) {
+    if (build_.pagedScreenReports) pager.lineWritten();
+  }
   // A report started by a report key while a file report ran: the file
   // keeps what it holds, flushed and closed (a later file report of the
   // pass appends to it).

@@ -93,17 +93,14 @@ void Polymix::AskMuOutputFile() {
   AskComputeSimilarity();
 }
 
-void Polymix::countScreenRow(int& rows) {
-  ++rows;
-  if (!build_.pagedScreenReports || rows <= 16) return;
-  rows = 0;
-  PageMore(con_, PagePause{"                     < M O R E >", Role::Dialog,
-                           [this] { con_.println("                       П p о д о л ж е н и е"_cp); }});
+ReportPager Polymix::screenPager() {
+  const auto continued = [this] { con_.println("                       П p о д о л ж е н и е"_cp); };
+  return ReportPager(con_, 17, PagePause{"                     < M O R E >", Role::Dialog, continued});
 }
 
 void Polymix::ShowMuReport() {
   finishAbandonedFile();
-  int rows = 0;
+  ReportPager pager = screenPager();
   for (int i = 1; i <= samples_; ++i) {
     con_.cls();
     con_.newline();
@@ -128,7 +125,7 @@ void Polymix::ShowMuReport() {
       nextZone(con_);
       for (float x : {v.mu, v.sm, v.h, v.sh}) printPicture(con_, "    #.###   ", x);
       con_.newline();
-      countScreenRow(rows);
+      countScreenRow(pager);
     }
     const indices::ShortSampleMeans means = sums.means(traits_);
     con_.newline();
@@ -136,7 +133,7 @@ void Polymix::ShowMuReport() {
     printLabelled(con_, "               CРЕДНЕЕ Sm = "_cp, means.sm);
     printLabelled(con_, "               CРЕДНЕЕ h = "_cp, means.h);
     printLabelled(con_, "               CРЕДНЕЕ Sh = "_cp, means.sh);
-    rows = 0;
+    pager.reset();
     con_.println("            -----------------------------------------");
     con_.println("               Нажмите любую клавишу"_cp);
     con_.waitAnyKey();
@@ -213,7 +210,7 @@ void Polymix::AskSimilarityOutputFile() {
 void Polymix::ShowSimilarityReport() {
   finishAbandonedFile();
   con_.cls();
-  int rows = 0;
+  ReportPager pager = screenPager();
   for (const auto& [i, j] : pairOrder(samples_)) {
     con_.cls();
     con_.newline();
@@ -234,7 +231,7 @@ void Polymix::ShowSimilarityReport() {
       con_.print(" ");
       printPlain(con_, v.identity);
       con_.newline();
-      countScreenRow(rows);
+      countScreenRow(pager);
     }
     const indices::ShortPairSummary s = sums.summary(traits_);
     con_.newline();
@@ -242,7 +239,7 @@ void Polymix::ShowSimilarityReport() {
     printLabelled(con_, "         СРЕДНЕЕ СТAНДAРТНОЕ ОТКЛОНЕНИЕ r  Sr = "_cp, s.sr);
     printLabelled(con_, "         СУММAРНЫЙ КРИТЕРИЙ ИДЕНТИЧНОСТИ    I = "_cp, s.identity);
     printLabelled(con_, "         Число степеней свободы для I     d.f.= "_cp, s.degreesOfFreedom);
-    rows = 0;
+    pager.reset();
     con_.println("         -------------------------------------------------");
     con_.println("                 Нажмите любую клавишу"_cp);
     con_.waitAnyKey();
