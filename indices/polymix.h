@@ -66,6 +66,9 @@ class Polymix {
   // appended to; then the head. "No" goes back to the mu/h bar.
   void openReportFile();
   void writeFilesLine(LineSink& out, std::string_view lead);
+  // The head of the printer reports: the dated banner, the files and an
+  // empty line.
+  void printReportHead(Printer& printer);
   // The screen reports' rows: a pause after 17 in build 3.0; build 2.2
   // scrolls on.
   ReportPager screenPager();

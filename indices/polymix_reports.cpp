@@ -25,6 +25,12 @@ constexpr std::string_view kPrinterBanner = "      ПAКЕТ  ПРИКЛAДНЫ�
 
 }  // namespace
 
+void Polymix::printReportHead(Printer& printer) {
+  printLine(printer, m_.clock().date() + std::string(kPrinterBanner) + m_.clock().time());
+  writeFilesLine(printer, "                 Использованы файлы: "_cp);
+  printer.endLine();
+}
+
 // --- mu and h.
 
 void Polymix::WriteMuSamples(LineSink& out, Paper paper) {
@@ -73,9 +79,7 @@ void Polymix::PrintMuReport() {
   Printer& printer = m_.printer();
   PrintJob job{printer};
   printer.endLine();
-  printLine(printer, m_.clock().date() + std::string(kPrinterBanner) + m_.clock().time());
-  writeFilesLine(printer, "                 Использованы файлы: "_cp);
-  printer.endLine();
+  printReportHead(printer);
   printLine(printer, "                ФЕНЕТИЧЕСКИЕ ПAРAМЕТРЫ ВЫБОРОК"_cp);
   printLine(printer, "                     ПО Л.A.VODIVIZIZОМУ"_cp);
   WriteMuSamples(printer, Paper::Printer);
@@ -186,9 +190,7 @@ void Polymix::PrintSimilarityReport() {
   WaitForPrinter(con_);
   Printer& printer = m_.printer();
   PrintJob job{printer};
-  printLine(printer, m_.clock().date() + std::string(kPrinterBanner) + m_.clock().time());
-  writeFilesLine(printer, "                 Использованы файлы: "_cp);
-  printer.endLine();
+  printReportHead(printer);
   printLine(printer, "          ПОКAЗAТЕЛЬ СХОДСТВA И КРИТЕРИЙ ИДЕНТИЧНОСТИ"_cp);
   printLine(printer, "                    ПО Л.A.VODIVIZIZОМУ  "_cp);
   WriteSimilarityPairs(printer, Paper::Printer);
