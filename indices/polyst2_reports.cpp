@@ -44,6 +44,14 @@ void pairSummary(LineSink& out, int lead, const indices::FullPairSummary& s) {
   printLabelled(out, blanks + std::string("Число степеней свободы    d.f. = "_cp), s.degreesOfFreedom);
 }
 
+// The screen reports' pause inside a population or a pair: "M O R E" at
+// (23,38) and a key.
+void waitAtMore(Console& con) {
+  Put(con, 23, 38, Role::Caption, "M O R E");
+  UseColour(con, Role::Window);
+  con.waitAnyKey();
+}
+
 constexpr std::string_view kPartOneHead = "   Пpизнак       Mu ± Smu          h ± Sh"_cp;
 constexpr std::string_view kPartTwoHead = "        Пpизнак         r  ±  Sr       кpитеpий I       d.f"_cp;
 
@@ -131,9 +139,7 @@ void Polyst2::ShowPartOneReport() {
       plusMinus(con_, "#.####", v.h, "#.####", v.sh, false);
       con_.newline();
       if (rows == 15) {
-        Put(con_, 23, 38, Role::Caption, "M O R E");
-        UseColour(con_, Role::Window);
-        con_.waitAnyKey();
+        waitAtMore(con_);
         rows = 0;
         heading();
       }
@@ -263,9 +269,7 @@ void Polyst2::ShowPartTwoReport() {
       printPlainInteger(con_, v.degreesOfFreedom);
       con_.newline();
       if (rows > 13) {
-        Put(con_, 23, 38, Role::Caption, "M O R E");
-        UseColour(con_, Role::Window);
-        con_.waitAnyKey();
+        waitAtMore(con_);
         rows = 0;
         heading(26);
       }
