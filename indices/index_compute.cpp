@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "common/checked_math.h"
 #include "platform/cp866.h"
@@ -37,6 +38,25 @@ std::int16_t sixteenBit(double value, const std::string& where) {
   return static_cast<std::int16_t>(value);
 }
 
+// The errors of a trait's mu of `phenes` phenes in a sample of n, and the
+// share of rare phenes h with its error: Sm, h, Sh.
+std::tuple<float, float, float> muErrors(float mu, int phenes, double n, const std::string& where) {
+  const float sm =
+      stored(squareRoot(divide((phenes - static_cast<double>(mu)) * mu, n, where), where), where);
+  const float h = stored(1.0 - divide(mu, phenes, where), where);
+  const float sh = stored(squareRoot(divide((1.0 - h) * h, n, where), where), where);
+  return {sm, h, sh};
+}
+
+// The error of a pair's r, from samples of n1 and n2 with S1 and S2 the
+// frequencies of the phenes found in one of them only.
+float similarityError(float r, float s1, float s2, double n1, double n2, const std::string& where) {
+  const double r2 = static_cast<double>(r) * r;
+  const double inside =
+      divide(atLeastZero(1.0 - s2 - r2), n1, where) + divide(atLeastZero(1.0 - s1 - r2), n2, where);
+  return stored(0.5 * squareRoot(inside, where), where);
+}
+
 }  // namespace
 
 int roundedTraitCount(float typedTraits) {
@@ -57,9 +77,7 @@ ShortTraitIndex shortTraitIndex(const SampleTraitMatrix& counts, const SampleTra
   // (√p + √q)² with p + q = 1: divided by the stored p + q, so that the
   // rounding of q does not move it off its bound (p = 0.5 gives 2).
   v.mu = stored(atMost(divide(root * root, static_cast<double>(v.p) + v.q, where), v.phenes), where);
-  v.sm = stored(squareRoot(divide((v.phenes - static_cast<double>(v.mu)) * v.mu, n, where), where), where);
-  v.h = stored(1.0 - static_cast<double>(v.mu) / v.phenes, where);
-  v.sh = stored(squareRoot(divide((1.0 - v.h) * v.h, n, where), where), where);
+  std::tie(v.sm, v.h, v.sh) = muErrors(v.mu, v.phenes, n, where);
   return v;
 }
 
@@ -117,10 +135,7 @@ ShortPairTrait shortPairTrait(const SampleTraitMatrix& counts, const SampleTrait
   v.identity = stored(divide((1.0 - v.r - (static_cast<double>(s1) + s2) / 4) * 8 * n1 * n2,
                              static_cast<double>(n1) + n2, where),
                       where);
-  const double r2 = static_cast<double>(v.r) * v.r;
-  const double inside =
-      divide(atLeastZero(1.0 - s2 - r2), n1, where) + divide(atLeastZero(1.0 - s1 - r2), n2, where);
-  v.sr = stored(0.5 * squareRoot(inside, where), where);
+  v.sr = similarityError(v.r, s1, s2, n1, n2, where);
   return v;
 }
 
@@ -197,9 +212,7 @@ FullTraitIndex fullTraitIndex(const PheneCounts& data, int population, int trait
   double mu = phenes > 0 ? atMost(divide(root * root, sum, where), phenes) : 0.0;
   FullTraitIndex v;
   v.mu = stored(mu, where);
-  v.smu = stored(squareRoot(divide((phenes - static_cast<double>(v.mu)) * v.mu, n, where), where), where);
-  v.h = stored(1.0 - divide(v.mu, phenes, where), where);
-  v.sh = stored(squareRoot(divide((1.0 - v.h) * v.h, n, where), where), where);
+  std::tie(v.smu, v.h, v.sh) = muErrors(v.mu, phenes, n, where);
   return v;
 }
 
@@ -244,10 +257,7 @@ FullPairTrait fullPairTrait(const PheneCounts& data, int first, int second, int 
       stored(divide(8.0 * n1 * n2 * (1.0 - v.r - (static_cast<double>(v.onlyFirst) + v.onlySecond) / 4),
                     static_cast<double>(n1) + n2, where),
              where);
-  const double r2 = static_cast<double>(v.r) * v.r;
-  const double inside = divide(atLeastZero(1.0 - v.onlySecond - r2), n1, where) +
-                        divide(atLeastZero(1.0 - v.onlyFirst - r2), n2, where);
-  v.sr = stored(0.5 * squareRoot(inside, where), where);
+  v.sr = similarityError(v.r, v.onlyFirst, v.onlySecond, n1, n2, where);
   v.degreesOfFreedom = phenes - 1;
   return v;
 }
