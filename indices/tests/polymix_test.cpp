@@ -293,26 +293,20 @@ TEST(Polymix, ScreenReportPausesAfterSeventeenRows) {
 TEST(Polymix, ReportRestartedAtThePauseGivesTheSameAverages) {
   for (bool similarity : {false, true}) {
     SCOPED_TRACE(similarity);
+    // The report's bar, then `keys`.
+    const auto report = [similarity](Session& s, const std::vector<Key>& keys) {
+      writeTwoSamples(s, 20);
+      enterData(s, 2, "20");
+      s.keys(similarity ? std::vector<Key>{ch('n'), ch('y')} : std::vector<Key>{ch('y')});
+      s.keys(keys);
+      runPolymix(s);
+    };
     Session s;
-    writeTwoSamples(s, 20);
-    enterData(s, 2, "20");
-    if (similarity)
-      s.keys({ch('n'), ch('y')});
-    else
-      s.keys({ch('y')});
-    s.keys({F5, F5, Space});
-    runPolymix(s);
+    report(s, {F5, F5, Space});
     const std::string restarted = s.snapshot();
 
     Session t;
-    writeTwoSamples(t, 20);
-    enterData(t, 2, "20");
-    if (similarity)
-      t.keys({ch('n'), ch('y')});
-    else
-      t.keys({ch('y')});
-    t.keys({F5, Space});
-    runPolymix(t);
+    report(t, {F5, Space});
     EXPECT_EQ(restarted, t.snapshot());
     EXPECT_NE(restarted.find(similarity ? "r =  .9486833" : "CРЕДНЕЕ Mu =  1.8"), std::string::npos);
   }
@@ -373,12 +367,6 @@ TEST(Polymix, TablesAreHeldOnceAndRefusedBeforeAnyIsMade) {
     EXPECT_EQ(o.error, kind) << o.detail;
   }
 }
-
-}  // namespace
-}  // namespace lum
-
-namespace lum {
-namespace {
 
 // A negative count is asked again with a message beside the field; the
 // message goes when a count is taken.

@@ -179,10 +179,7 @@ TEST(Polyst2, PartOneFileIsCompleteWhenPartTwoIsDeclined) {
     Session s;
     typeEntry(s, kTwoTraits);
     s.keys({ch('y'), ch('y'), F4, ch('y')}).line("report.txt");
-    if (leave == F7)
-      s.keys({F7});
-    else
-      s.keys({ch('n')});
+    s.keys({leave});
     EXPECT_EQ(runPolyst2(s).program, "polymix.ovx");
     const auto lines = reportLines(s.dir() / "report.txt");
     ASSERT_EQ(lines.size(), 20u);
