@@ -177,28 +177,19 @@ TEST(Anova, OutputBarsRedrawTheTopTextsInBlue) {
 // The ANOVA(I) bar: "n" in the file dialog comes back to a cleared bar,
 // Enter beeps, F1 is off there, Esc goes to the menu.
 TEST(Anova, QualitativeOutputBarKeys) {
-  struct Case {
-    const char* name;
-    std::vector<Key> keys;
-    int row, col;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {"file dialog no", {F4, ch('N')}, 12, 18, std::string(44, ' ')},
-      {"file dialog esc", {F4, Esc}, 23, 1, kBar},
-      {"f1 is off", {F1, Enter}, 23, 1, kBar},
-      {"esc", {Esc}, 6, 22, "    1 -"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Session s;
-    writeThreeTraits(s);
-    typeQualitativeDialog(s);
-    s.keys({ch('n')});
-    s.keys(c.keys);
-    EXPECT_EQ(runAnova(s).kind, Outcome::WaitingForKey);
-    EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(utf8ToCp866(c.text).size())), c.text);
-  }
+  CheckKeyRoads(
+      {
+          At("file dialog no", true, {F4, ch('N')}, 12, 18, std::string(44, ' ')),
+          At("file dialog esc", true, {F4, Esc}, 23, 1, kBar),
+          At("f1 is off", true, {F1, Enter}, 23, 1, kBar),
+          At("esc", true, {Esc}, 6, 22, "    1 -"),
+      },
+      [](Session& s, bool) {
+        writeThreeTraits(s);
+        typeQualitativeDialog(s);
+        s.keys({ch('n')});
+      },
+      RunAnova, "ANOVA");
 }
 
 TEST(Anova, QualitativeFileReportMatchesGolden) {
