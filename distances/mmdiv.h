@@ -101,6 +101,8 @@ class Mmdiv {
   void PrintPairSummary(LineSink& out, OutputTarget paper, const mmd::PairSummary& summary);
   // The screen report's pieces.
   void ShowReportHead();
+  // The rule across the screen and "Выбоpка i - Выбоpка j".
+  void ShowPairLine(int first, int second);
   void ShowPairHeader(int first, int second);
   void ShowTraitDistance(int row, const mmd::TraitDistance& trait);
   void ShowPairSummary(const mmd::PairSummary& summary);
@@ -123,6 +125,10 @@ class Mmdiv {
 // The printer head of the earlier builds: "  Дата: ", the date, "   Файлы: ",
 // the numerator name, "  ", the denominator name, "    Вpемя: ", the time.
 void PrintEarlierPrinterHead(LineSink& out, const Clock& clock, const FrequencyFiles& files);
+
+// A pair's line after `indent`: "Выбоpка" i "- Выбоpка" j on the printer,
+// "Сpавниваемые выбоpки: " i " - " j in a file.
+void PrintPairLine(LineSink& out, OutputTarget paper, std::string_view indent, int first, int second);
 
 // The program's entry: runs it from its menu until it ends or starts
 // another program.

@@ -34,22 +34,26 @@ std::string_view Mmdiv::methodLine() const {
 
 // --- Printer and file.
 
-void Mmdiv::PrintPairHeader(LineSink& out, OutputTarget paper, int first, int second) {
+void PrintPairLine(LineSink& out, OutputTarget paper, std::string_view indent, int first, int second) {
+  out.put(indent);
   if (paper == OutputTarget::Printer) {
-    printLine(out, build_.fullReports ? "      ________________________________________________"
-                                      : "      ════════════════════════════════════════════════"_cp);
-    out.put("      Выбоpка"_cp);
+    out.put("Выбоpка"_cp);
     printPlainInteger(out, first);
     out.put("- Выбоpка"_cp);
-    printPlain(out, second);
   } else {
-    printLine(out, "      ════════════════════════════════════════════════"_cp);
-    out.put("      Сpавниваемые выбоpки: "_cp);
+    out.put("Сpавниваемые выбоpки: "_cp);
     printPlainInteger(out, first);
     out.put(" - ");
-    printPlain(out, second);
   }
+  printPlain(out, second);
   out.endLine();
+}
+
+void Mmdiv::PrintPairHeader(LineSink& out, OutputTarget paper, int first, int second) {
+  printLine(out, paper == OutputTarget::Printer && build_.fullReports
+                     ? "      ________________________________________________"
+                     : "      ════════════════════════════════════════════════"_cp);
+  PrintPairLine(out, paper, "      ", first, second);
   out.put("      Пpизнак"_cp);
   nextZone(out);
   out.put("Дистанция"_cp);
@@ -199,13 +203,17 @@ void Mmdiv::ShowReportHead() {
   if (build_.fullReports) con_.println(methodLine());
 }
 
-void Mmdiv::ShowPairHeader(int first, int second) {
+void Mmdiv::ShowPairLine(int first, int second) {
   con_.println(repeat("═"_cp, 80));
   con_.print("                           Выбоpка "_cp);
   printPlainInteger(con_, first);
   con_.print(" - Выбоpка "_cp);
   printPlain(con_, second);
   con_.newline();
+}
+
+void Mmdiv::ShowPairHeader(int first, int second) {
+  ShowPairLine(first, second);
   con_.print("            Пpизнак"_cp);
   nextZone(con_);
   con_.println("     Дистанция        Хи-квадpат"_cp);

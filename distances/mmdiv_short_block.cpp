@@ -185,17 +185,7 @@ void Mmdiv::WriteNeiPairs(LineSink& out, OutputTarget paper) {
     con_.step();
     const nei::ShortPair pair = nei::shortPair(neiP_, i, j);
     printLine(out, kPairRule);
-    if (printer) {
-      out.put("        Выбоpка"_cp);
-      printPlainInteger(out, i);
-      out.put("- Выбоpка"_cp);
-    } else {
-      out.put("        Сpавниваемые выбоpки: "_cp);
-      printPlainInteger(out, i);
-      out.put(" - ");
-    }
-    printPlain(out, j);
-    out.endLine();
+    PrintPairLine(out, paper, "        ", i, j);
     out.endLine();
     writeResults(out, printer ? kPrinterLabels : kFileLabels, pair);
   }
@@ -237,12 +227,7 @@ void Mmdiv::ShowNeiScreenReport() {
   for (const auto& [i, j] : pairOrder(neiP_.samples())) {
     const nei::ShortPair pair = nei::shortPair(neiP_, i, j);
     con_.cls();
-    con_.println(repeat("═"_cp, 80));
-    con_.print("                           Выбоpка "_cp);
-    printPlainInteger(con_, i);
-    con_.print(" - Выбоpка "_cp);
-    printPlain(con_, j);
-    con_.newline();
+    ShowPairLine(i, j);
     con_.newline();
     writeResults(con_, labels, pair, true);
     Put(con_, con_.screen().row(), 1, Role::Window, "                        Нажмите любую клавишу"_cp);
