@@ -103,10 +103,7 @@ void Mmdiv::AskSampleAndTraitCounts() {
   if (build_.countsOnOneLine) {
     DrawDataDialogScreen(con_);
     AskCountsOnOneLine(files_, "Введите число выбоpок,(запятая!) число пpизнаков: "_cp);
-    requireTableMemory(mmd::keptTables(mmd::MmdMethod::BerrySmith), files_.samples, files_.traits);
-    files_.noTable = false;
-    if (AskPrintTable(con_, 9, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)"_cp)) PrintFrequencyTable();
-    SkipFrequencyTable();
+    askTwoFileTable(9);
   }
   if (!build_.associationFile) {
     // Two files; the cursor keys keep the menu's targets; the question is
@@ -115,10 +112,7 @@ void Mmdiv::AskSampleAndTraitCounts() {
     form.disableCursorKeys = false;
     form.names[1].width = 26;
     lum::AskSampleAndTraitCounts(con_, files_, form);
-    requireTableMemory(mmd::keptTables(mmd::MmdMethod::BerrySmith), files_.samples, files_.traits);
-    files_.noTable = false;
-    if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)"_cp)) PrintFrequencyTable();
-    SkipFrequencyTable();
+    askTwoFileTable(11);
   }
   lum::AskSampleAndTraitCounts(con_, files_, FullCountsDialog());
   // Everything the block will hold, before its first table is made: the
@@ -133,6 +127,14 @@ void Mmdiv::AskSampleAndTraitCounts() {
   }
   files_.noTable = false;
   if (AskPrintTable(con_)) PrintFrequencyTable();
+  SkipFrequencyTable();
+}
+
+void Mmdiv::askTwoFileTable(int row) {
+  // K, N and θ, before the first is made.
+  requireTableMemory(mmd::keptTables(mmd::MmdMethod::BerrySmith), files_.samples, files_.traits);
+  files_.noTable = false;
+  if (AskPrintTable(con_, row, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)"_cp)) PrintFrequencyTable();
   SkipFrequencyTable();
 }
 

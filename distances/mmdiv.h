@@ -83,6 +83,9 @@ class Mmdiv {
   // report starts: an undefined pair ends the program before a line is
   // written or a file replaced.
   void checkNeiPairs();
+  // The earlier builds' end of the MMD data dialog: the memory check, the
+  // table question on `row`, and the reading.
+  [[noreturn]] void askTwoFileTable(int row);
   // The short block's table question on `row`, and the reading.
   [[noreturn]] void askNeiTable(int row);
   // Build 2.1's counts, "S,T" on one line at (3,54), and the two file
