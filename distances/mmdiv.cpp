@@ -260,19 +260,24 @@ void Mmdiv::ChooseOutputTarget() {
     ChooseOutputWithoutFiles(4, "             Ваpианты вывода инфоpмации :"_cp,
                              [this] { ShowScreenReport(); }, [this] { LoopPrinterSamples(); });
   }
+  ChooseOutputWithFiles(false, [this] { ShowScreenReport(); }, [this] { LoopPrinterSamples(); },
+                        [this] { ShowBlockMenu(); });
+}
+
+void Mmdiv::ChooseOutputWithFiles(bool neiReport, Target screen, Target printer, Target escape) {
   OutputBarForm bar;
   bar.version = build_.version;
   bar.label = "      Ваpианты вывода инфоpмации :"_cp;
   OutputTargets targets;
-  targets.file = [this] {
-    neiFileReport_ = false;
+  targets.file = [this, neiReport] {
+    neiFileReport_ = neiReport;
     AskOutputFile();
   };
-  targets.screen = [this] { ShowScreenReport(); };
-  targets.printer = [this] { LoopPrinterSamples(); };
+  targets.screen = std::move(screen);
+  targets.printer = printer;
   targets.exit = [this] { ExitToDos(); };
-  targets.escape = [this] { ShowBlockMenu(); };
-  targets.enter = [this] { LoopPrinterSamples(); };
+  targets.escape = std::move(escape);
+  targets.enter = std::move(printer);
   lum::ChooseOutputTarget(m_, bar, targets);
 }
 

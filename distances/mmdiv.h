@@ -91,6 +91,9 @@ class Mmdiv {
   // Build 2.1's counts, "S,T" on one line at (3,54), and the two file
   // names on rows 5 and 7.
   void AskCountsOnOneLine(FrequencyFiles& files, std::string_view prompt);
+  // The output bar with F4; F4 leads to the report-file dialog for the
+  // short block's report (`neiReport`) or the MMD one, Enter prints.
+  [[noreturn]] void ChooseOutputWithFiles(bool neiReport, Target screen, Target printer, Target escape);
   // Build 2.1's output bars: F5, F6 and F7, with F1 for the menu's help.
   [[noreturn]] void ChooseOutputWithoutFiles(int labelCol, std::string_view label, Target screen, Target printer);
   // The three data files into the tables.

@@ -156,20 +156,8 @@ void Mmdiv::ChooseNeiOutputTarget() {
     ChooseOutputWithoutFiles(5, "            Ваpианты вывода инфоpмации :"_cp, [this] { ShowNeiScreenReport(); },
                              [this] { PrintNeiReport(); });
   }
-  OutputBarForm bar;
-  bar.version = build_.version;
-  bar.label = "      Ваpианты вывода инфоpмации :"_cp;
-  OutputTargets targets;
-  targets.file = [this] {
-    neiFileReport_ = true;
-    AskOutputFile();
-  };
-  targets.screen = [this] { ShowNeiScreenReport(); };
-  targets.printer = [this] { PrintNeiReport(); };
-  targets.exit = [this] { ExitToDos(); };
-  targets.escape = [this] { ResetBlockMenu(); };
-  targets.enter = [this] { PrintNeiReport(); };
-  lum::ChooseOutputTarget(m_, bar, targets);
+  ChooseOutputWithFiles(true, [this] { ShowNeiScreenReport(); }, [this] { PrintNeiReport(); },
+                        [this] { ResetBlockMenu(); });
 }
 
 void Mmdiv::checkNeiPairs() {
