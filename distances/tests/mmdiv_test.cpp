@@ -3,11 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <fstream>
 #include <sstream>
 
 #include "platform/cp866.h"
@@ -345,15 +340,8 @@ TEST(Mmdiv, TablesTheBlockCannotHoldAreRefusedBeforeAnyIsMade) {
     Session s;
     s.keys({Enter, Enter});
     typeDialog(s, 10000, 10000, association);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
-    std::uint64_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    rlimit tight = old;
-    tight.rlim_cur = pages * sysconf(_SC_PAGE_SIZE) + (5ull << 28);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-    const Outcome o = runMmdiv(s);
-    setrlimit(RLIMIT_AS, &old);
+    Outcome o;
+    withAddressSpaceLeft(5ull << 28, [&] { o = runMmdiv(s); });
     EXPECT_EQ(o.kind, Outcome::Failed);
     EXPECT_EQ(o.error, kind) << o.detail;
   }

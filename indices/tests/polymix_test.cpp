@@ -1,11 +1,7 @@
 #include "polymix.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cstdint>
-#include <fstream>
 #include <sstream>
 
 #include "platform/testing/key_roads.h"
@@ -354,15 +350,8 @@ TEST(Polymix, TablesAreHeldOnceAndRefusedBeforeAnyIsMade) {
     Session s;
     writeThreeSamples(s);
     enterData(s, 10000, "10000");
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
-    std::uint64_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    rlimit tight = old;
-    tight.rlim_cur = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE)) + (quarterGiBs << 28);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-    const Outcome o = runPolymix(s);
-    setrlimit(RLIMIT_AS, &old);
+    Outcome o;
+    withAddressSpaceLeft(quarterGiBs << 28, [&] { o = runPolymix(s); });
     EXPECT_EQ(o.kind, Outcome::Failed);
     EXPECT_EQ(o.error, kind) << o.detail;
   }

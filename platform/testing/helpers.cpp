@@ -1,9 +1,11 @@
 #include "platform/testing/helpers.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -90,6 +92,18 @@ std::string matrixFileText(const std::vector<double>& values) {
     out += s.str() + "\r\n";
   }
   return out;
+}
+
+void withAddressSpaceLeft(std::uint64_t extraBytes, const std::function<void()>& action) {
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+  std::uint64_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  rlimit tight = old;
+  tight.rlim_cur = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE)) + extraBytes;
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+  action();
+  setrlimit(RLIMIT_AS, &old);
 }
 
 ScratchDir::ScratchDir(const std::filesystem::path& base) {

@@ -3,6 +3,7 @@
 // step fails with a given kind, and a scratch directory that goes away.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -54,6 +55,11 @@ class LineRecorder : public LineSink {
 // A data file's text: one value per line with CR LF, as the main menu
 // program writes them (10, -1, 0.5).
 std::string matrixFileText(const std::vector<double>& values);
+
+// Runs `action` with the address space limited to what the process holds
+// now plus `extraBytes`, and lifts the limit again after it: the way a test
+// shows what a program does when memory runs out.
+void withAddressSpaceLeft(std::uint64_t extraBytes, const std::function<void()>& action);
 
 // A directory of its own under the system's temporary directory, removed
 // with everything in it when the object goes.
