@@ -39,6 +39,15 @@ std::vector<Key> EitherCase(char lower) {
   return {CharKey(lower), CharKey(static_cast<char>(lower - 'a' + 'A'))};
 }
 
+// The lines of a box alone: no shadow, and the inside keeps what the
+// screen holds.
+void DrawLinesBox(Console& con, ShadowBox box) {
+  box.shadowWidth = 0;
+  box.bottomShadow = false;
+  box.blankInside = false;
+  DrawShadowBox(con, box);
+}
+
 // Rounds to the nearest whole number, halves to the even one.
 long roundHalfEven(float v) { return std::lrint(static_cast<double>(v)); }
 
@@ -59,35 +68,14 @@ void Calkit::DrawDateAndTime() {
 }
 
 void Calkit::DrawCalculatorFrame() {
-  DrawShadowBox(con_, {.top = 3,
-                       .left = 7,
-                       .inner = 28,
-                       .height = 19,
-                       .box = Role::CalcFrame,
-                       .shadowWidth = 0,
-                       .bottomShadow = false,
-                       .blankInside = false});
-  DrawShadowBox(con_, {.top = 4,
-                       .left = 9,
-                       .inner = 24,
-                       .height = 3,
-                       .box = Role::CalcDisplay,
-                       .shadowWidth = 0,
-                       .bottomShadow = false,
-                       .doubleLines = false,
-                       .blankInside = false});
+  DrawLinesBox(con_, {.top = 3, .left = 7, .inner = 28, .height = 19, .box = Role::CalcFrame});
+  DrawLinesBox(
+      con_, {.top = 4, .left = 9, .inner = 24, .height = 3, .box = Role::CalcDisplay, .doubleLines = false});
 }
 
 void Calkit::DrawHelpBox() {
-  DrawShadowBox(con_, {.top = 3,
-                       .left = 48,
-                       .inner = 23,
-                       .height = 7,
-                       .box = Role::CalcHelpBox,
-                       .shadowWidth = 0,
-                       .bottomShadow = false,
-                       .doubleLines = false,
-                       .blankInside = false});
+  DrawLinesBox(
+      con_, {.top = 3, .left = 48, .inner = 23, .height = 7, .box = Role::CalcHelpBox, .doubleLines = false});
 }
 
 void Calkit::DrawCalculatorFace() {
