@@ -122,6 +122,27 @@ void WriteClassTable(LineSink& out, const ClassTable& t, Wording w) {
   }
 }
 
+namespace {
+
+// The statistic lines, each with a blank line after it, the normality
+// verdict and the anomaly line when a value is anomalous.
+void WriteOneVariableStatistics(LineSink& out, const OneVariableResults& r, Wording w) {
+  for (const auto& line : oneVariableLines(r, w)) {
+    out.put(line);
+    out.endLine();
+    out.endLine();
+  }
+  out.put(normalityLine(r, w));
+  out.endLine();
+  const std::string anomaly = anomalyLine(r, w);
+  if (!anomaly.empty()) {
+    out.put(anomaly);
+    out.endLine();
+  }
+}
+
+}  // namespace
+
 void WriteOneVariablePrinterReport(LineSink& out, const OneVariableResults& r, std::string_view date,
                                    std::string_view time, std::string_view title) {
   out.endLine();
@@ -129,18 +150,7 @@ void WriteOneVariablePrinterReport(LineSink& out, const OneVariableResults& r, s
   out.endLine();
   out.put(title);
   out.endLine();
-  for (const auto& line : oneVariableLines(r, Wording::Printer)) {
-    out.put(line);
-    out.endLine();
-    out.endLine();
-  }
-  out.put(normalityLine(r, Wording::Printer));
-  out.endLine();
-  const std::string anomaly = anomalyLine(r, Wording::Printer);
-  if (!anomaly.empty()) {
-    out.put(anomaly);
-    out.endLine();
-  }
+  WriteOneVariableStatistics(out, r, Wording::Printer);
 }
 
 void WriteOneVariableFileReport(LineSink& out, const OneVariableData& d, const OneVariableResults& r,
@@ -149,18 +159,7 @@ void WriteOneVariableFileReport(LineSink& out, const OneVariableData& d, const O
   out.put("                      N U M E R I K A ");
   out.endLine();
   out.endLine();
-  for (const auto& line : oneVariableLines(r, Wording::File)) {
-    out.put(line);
-    out.endLine();
-    out.endLine();
-  }
-  out.put(normalityLine(r, Wording::File));
-  out.endLine();
-  const std::string anomaly = anomalyLine(r, Wording::File);
-  if (!anomaly.empty()) {
-    out.put(anomaly);
-    out.endLine();
-  }
+  WriteOneVariableStatistics(out, r, Wording::File);
   WriteClassTable(out, computeClassTable(d, r.MIN, r.MAX), Wording::File);
 }
 
