@@ -124,6 +124,15 @@ void WriteClassTable(LineSink& out, const ClassTable& t, Wording w) {
 
 namespace {
 
+// The file reports' head: the dated banner, then the program's name and a
+// blank line.
+void WriteFileReportHead(LineSink& out, std::string_view date, std::string_view time) {
+  WriteLines(out, reportHeadLines(HeadForm::DatedBanner, date, time));
+  out.put("                      N U M E R I K A ");
+  out.endLine();
+  out.endLine();
+}
+
 // The statistic lines, each with a blank line after it, the normality
 // verdict and the anomaly line when a value is anomalous.
 void WriteOneVariableStatistics(LineSink& out, const OneVariableResults& r, Wording w) {
@@ -155,10 +164,7 @@ void WriteOneVariablePrinterReport(LineSink& out, const OneVariableResults& r, s
 
 void WriteOneVariableFileReport(LineSink& out, const OneVariableData& d, const OneVariableResults& r,
                                 std::string_view date, std::string_view time) {
-  WriteLines(out, reportHeadLines(HeadForm::DatedBanner, date, time));
-  out.put("                      N U M E R I K A ");
-  out.endLine();
-  out.endLine();
+  WriteFileReportHead(out, date, time);
   WriteOneVariableStatistics(out, r, Wording::File);
   WriteClassTable(out, computeClassTable(d, r.MIN, r.MAX), Wording::File);
 }
@@ -276,10 +282,7 @@ std::vector<std::string> anovaLines(const RegressionResults& r, Wording w, bool 
 
 void WriteRegressionFileReport(LineSink& out, const RegressionResults& r, std::string_view date,
                                std::string_view time) {
-  WriteLines(out, reportHeadLines(HeadForm::DatedBanner, date, time));
-  out.put("                      N U M E R I K A ");
-  out.endLine();
-  out.endLine();
+  WriteFileReportHead(out, date, time);
   WriteLines(out, regressionLines(r, Wording::File));
   out.endLine();
   out.endLine();
