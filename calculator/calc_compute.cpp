@@ -17,8 +17,6 @@ float single(double v) {
   return stored(v);
 }
 
-double divide(double a, double b) { return lum::divide(a, b); }
-
 double root(double v) { return squareRoot(v, "square root of a negative number"); }
 
 double naturalLog(double v) { return logarithm(v, "logarithm of zero or less"); }

@@ -20,8 +20,6 @@ namespace lum::calkit {
 
 // The value rounded to single precision; beyond its range is Overflow.
 float single(double v);
-// a / b; a zero divisor is the failure "Division by zero".
-double divide(double a, double b);
 // The square root; a negative radicand is "Illegal function call".
 double root(double v);
 // The natural logarithm; zero or less is "Illegal function call".
