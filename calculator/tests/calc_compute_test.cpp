@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data_file.h"
+#include "data_of.h"
 #include "platform/failure.h"
 #include "platform/testing/failure_of.h"
 #include "platform/testing/session.h"
@@ -25,13 +26,6 @@ void expectSeven(double actual, double expected, const std::string& what = {}) {
   const double unit = expected == 0 ? 1e-7 : std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - 6);
   const double tolerance = unit * 1.01;
   EXPECT_NEAR(actual, expected, tolerance) << what;
-}
-
-OneVariableData dataOf(const std::vector<float>& values) {
-  OneVariableData d;
-  d.startEntry();
-  for (float v : values) d.add(v);
-  return d;
 }
 
 // --- The calculator's operations: nothing is the error display.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data_of.h"
 #include "platform/cp866.h"
 #include "platform/testing/helpers.h"
 
@@ -14,13 +15,6 @@ namespace {
 using lum::testing::LineRecorder;
 
 std::string utf8(const std::string& cp866) { return cp866ToUtf8(cp866); }
-
-OneVariableData dataOf(const std::vector<float>& values) {
-  OneVariableData d;
-  d.startEntry();
-  for (float v : values) d.add(v);
-  return d;
-}
 
 TEST(OneVariableReportLines, VerdictBlanksDifferByTarget) {
   const auto r = computeOneVariableResults(dataOf({1, 2, 3, 4, 5}));
