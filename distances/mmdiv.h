@@ -86,7 +86,8 @@ class Mmdiv {
   // The earlier builds' end of the MMD data dialog: the memory check, the
   // table question on `row`, and the reading.
   [[noreturn]] void askTwoFileTable(int row);
-  // The short block's table question on `row`, and the reading.
+  // The short block's end of its data dialog: the memory check, the table
+  // question on `row`, and the reading.
   [[noreturn]] void askNeiTable(int row);
   // Build 2.1's counts, "S,T" on one line at (3,54), and the two file
   // names on rows 5 and 7.
