@@ -28,7 +28,7 @@ class Calkit {
   [[noreturn]] void StartCalculator();
 
  private:
-  // --- The calculator face and its key loop.
+  // --- The calculator face and its key loop (calkit.cpp).
   [[noreturn]] void RedrawCalculator();
   void DrawCalculatorFace();
   void DrawDateAndTime();
@@ -50,7 +50,8 @@ class Calkit {
   [[noreturn]] void RaiseToPower();
   [[noreturn]] void LeaveCalculator();
 
-  // --- The statistics start screen and one-variable entry.
+  // --- The statistics start screen and one-variable entry
+  // (calkit_statistics.cpp).
   [[noreturn]] void ShowStatisticsStart();
   void DrawStatisticsChoice();
   [[noreturn]] void ChooseTwoVariableMode();
@@ -63,7 +64,9 @@ class Calkit {
   void ClearLegendArea();
   [[noreturn]] void ComputeOneVariableStatistics();
 
-  // --- The one-variable result screen and its reports.
+  // --- The one-variable result screen and its reports, with the printer
+  // and report-file steps both result screens share
+  // (calkit_one_variable.cpp).
   [[noreturn]] void ShowOneVariableScreen();
   void DrawOneVariableHelp();
   [[noreturn]] void DispatchOneVariableKey();
@@ -92,7 +95,7 @@ class Calkit {
   // The report-file name screen; the file is opened.
   void AskCalcReportFile(ReportFile& file);
 
-  // --- Two variables, indices and the t-test.
+  // --- Two variables, indices and the t-test (calkit_two_variables.cpp).
   [[noreturn]] void RunRegression();
   void EnterDataPairs();
   [[noreturn]] void ComputeRegression();
@@ -106,7 +109,7 @@ class Calkit {
   [[noreturn]] void RunStudentTest();
   [[noreturn]] void AskStudentMeans();
 
-  // --- Data check, correction and rename.
+  // --- Data check, correction and rename (calkit_data_check.cpp).
   [[noreturn]] void ListDataForCorrection(int page);
   [[noreturn]] void CorrectDataValue();
   [[noreturn]] void ConfirmDataEdited(bool tooLarge);
