@@ -27,7 +27,17 @@ void readDataFile(OneVariableData& d, const std::function<void()>& onValue) {
   file.close();
 }
 
-std::string dataFileNumber(float v) { return trimBlanks(plainNumber(v)); }
+std::string dataFileNumber(float v) {
+  // Seven digits, as the package prints every number, where they read back
+  // as the value; otherwise eight or nine, and nine always do.
+  std::string text = trimBlanks(plainNumber(v));
+  for (int digits = 8; digits <= 9; ++digits) {
+    float back = 0;
+    if (parseNumber(text, back) == NumberText::Value && back == v) break;
+    text = trimBlanks(plainNumber(v, digits));
+  }
+  return text;
+}
 
 void writeDataFile(const OneVariableData& d) {
   ReportFile file;

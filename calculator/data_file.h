@@ -21,7 +21,8 @@ inline constexpr const char* kBackupFile = "file.bak";
 void readDataFile(OneVariableData& d, const std::function<void()>& onValue = {});
 
 // One value as the file holds it: the plain number without blanks (".12",
-// "-3.5", "1E+07").
+// "-3.5", "1E+07"), with eight or nine significant digits where seven would
+// read back as another value ("12341341", "123456.789").
 std::string dataFileNumber(float v);
 
 // Writes the slots 1 to count+1 (the values and the end marker), replacing

@@ -261,9 +261,14 @@ class Text {
   std::size_t size_ = 0;
 };
 
-void writePlain(Text& out, float f) {
+void writePlain(Text& out, float f, int significant = 7) {
   Decimal d;
-  roundedToSevenDigits(f, d);
+  if (significant == 7) {
+    roundedToSevenDigits(f, d);
+  } else {
+    exactDecimal(f, d);
+    roundDigits(d, significant);
+  }
   if (d.count == 0) {
     out.add(" 0 ");
     return;
@@ -272,7 +277,7 @@ void writePlain(Text& out, float f) {
   const int p = d.point;
   out.add(d.negative ? '-' : ' ');
   const int fixedDigits = p >= n ? p : (p > 0 ? n : n - p);
-  if (fixedDigits <= 7) {
+  if (fixedDigits <= significant) {
     if (p >= n) {
       out.digits(d, 0, p);
     } else if (p > 0) {
@@ -539,6 +544,13 @@ std::string_view plainIntegerText(long v, NumberBuffer& buf) {
 std::string plainNumber(double v) {
   NumberBuffer buf;
   return std::string(plainNumberText(v, buf));
+}
+
+std::string plainNumber(double v, int digits) {
+  NumberBuffer buf;
+  Text out(buf.data, sizeof buf.data);
+  writePlain(out, singlePrecision(v), digits);
+  return std::string(buf.data, out.size());
 }
 
 std::string plainInteger(long v) {

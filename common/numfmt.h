@@ -19,6 +19,10 @@ namespace lum {
 // Zero of either sign is " 0 ". A value beyond single precision, a NaN or an
 // infinity is the Overflow failure.
 std::string plainNumber(double v);
+// The same form with `digits` significant digits (7 to 9) in place of 7,
+// the fixed form used while it needs at most that many: 12341341 is
+// " 12341341 " with 8 digits.
+std::string plainNumber(double v, int digits);
 
 // A whole number printed without a picture: " 5 ", "-3 ".
 std::string plainInteger(long v);

@@ -391,6 +391,48 @@ TEST_F(DataFileTest, NumbersInTheShortestFormAndTheOldMarker) {
   EXPECT_EQ(readText(kDataFile), ".12\r\n-3.5\r\n1E+07\r\n2\r\n");
 }
 
+TEST_F(DataFileTest, EveryValueIsWrittenAsTheValueItReadsBackAs) {
+  // Seven digits where they read back as the stored value, else eight or
+  // nine (the forms found with Python's float32 round trip).
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {12341341.0f, "12341341"},
+      {123456.7890625f, "123456.79"},
+      {109.4886245727539f, "109.488625"},
+      {1.0000001192092896f, "1.0000001"},
+      {8388607.5f, "8388607.5"},
+      {3.4028234663852886e38f, "3.4028235E+38"},
+      {0.3f, ".3"},
+      {-0.0012345670256763697f, "-1.234567E-03"},
+      {1e-8f, "1E-08"},
+  };
+  OneVariableData d;
+  d.startEntry();
+  std::string expected;
+  for (const auto& c : cases) {
+    EXPECT_EQ(dataFileNumber(c.value), c.text) << c.value;
+    d.add(c.value);
+    expected += std::string(c.text) + "\r\n";
+  }
+  writeDataFile(d);
+  EXPECT_EQ(readText(kDataFile), expected + "0\r\n");
+  OneVariableData back;
+  readDataFile(back);
+  ASSERT_EQ(back.count, d.count);
+  for (int i = 1; i <= d.count; ++i) EXPECT_EQ(back.value(i), d.value(i)) << "slot " << i;
+}
+
+TEST_F(DataFileTest, ACorrectionLeavesTheOtherValuesAsTheyWere) {
+  writeText(kDataFile, "12341341\r\n5\r\n7\r\n9\r\n0\r\n");
+  OneVariableData d;
+  readDataFile(d);
+  d.slots[2] = 6;
+  backupAndRewriteDataFile(d);
+  EXPECT_EQ(readText(kDataFile), "12341341\r\n6\r\n7\r\n9\r\n0\r\n");
+}
+
 TEST_F(DataFileTest, CorrectionKeepsTheFileJustBeforeIt) {
   OneVariableData d = dataOf({1, 2, 3, 4});
   // No file.dat yet (typed, never saved): it is written, nothing to back up.

@@ -55,6 +55,27 @@ TEST(PlainNumber, TakesTheValueInSinglePrecision) {
   EXPECT_EQ(plainNumber(9999999.5), " 1E+07 ");
 }
 
+TEST(PlainNumber, MoreDigitsInTheSameForm) {
+  const struct {
+    float value;
+    int digits;
+    const char* expected;
+  } cases[] = {
+      {12341341.0f, 8, " 12341341 "},  // fixed while it needs at most 8 digits
+      {-12341341.0f, 9, "-12341341 "},
+      {123456.7890625f, 8, " 123456.79 "},
+      {123456.7890625f, 9, " 123456.789 "},
+      {0.1f, 8, " .1 "},  // .100000001490116...: zeros after the 8th are dropped
+      {0.1f, 9, " .100000001 "},
+      {1e-8f, 9, " 9.99999994E-09 "},
+      {3e9f, 9, " 3E+09 "},
+      {999999999.0f, 8, " 1E+09 "},  // stored as 1000000000
+      {0.0f, 9, " 0 "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(plainNumber(c.value, c.digits), c.expected) << c.value << " in " << c.digits << " digits";
+}
+
 TEST(PlainNumber, Integers) {
   EXPECT_EQ(plainInteger(5), " 5 ");
   EXPECT_EQ(plainInteger(0), " 0 ");
