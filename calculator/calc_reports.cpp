@@ -106,7 +106,7 @@ void WriteClassTable(LineSink& out, const ClassTable& t, Wording w) {
     out.endLine();
     out.put(" Интеpвал классов = "_cp);
     printPicture(out, "###.##", t.h);
-    out.put(std::string(12, ' '));
+    printBlanks(out, 12);
     out.endLine();
     out.put("         Диапазон             Частота "_cp);
   }

@@ -151,7 +151,8 @@ void Calkit::StoreMemory() {
 void Calkit::RecallMemory() {
   calc_.current = calc_.memory;
   // Over the whole display, so that nothing of a longer number stays.
-  Put(con_, 6, 10, Role::CalcDisplay, blanks(23));
+  UseColour(con_, Role::CalcDisplay);
+  WriteBlanks(con_, 6, 10, 23);
   con_.write(6, 10, num(calc_.current));
 }
 
@@ -237,9 +238,9 @@ void Calkit::ShowCalcResult(float result) {
   if (ReadAnswer(con_, {{CharKey('c'), kEscKey}, {CharKey('='), kEnterKey}}) == 0) RedrawCalculator();
   UseColour(con_, Role::CalcDisplay);
   calc_.current = calc_.result;
-  con_.write(6, 10, blanks(23));
+  WriteBlanks(con_, 6, 10, 23);
   con_.write(6, 10, num(calc_.current));
-  con_.write(7, 10, blanks(18));
+  WriteBlanks(con_, 7, 10, 18);
   con_.goTo([this] { DispatchCalculatorKey(); });
 }
 

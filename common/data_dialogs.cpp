@@ -212,12 +212,20 @@ bool AskReportFileQuestion(Console& con, int boxRow) {
 
 void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& form) {
   UseColour(con, Role::Dialog);
-  box(con, form.boxRow, "│ Введите имя файла для вывода инфоpмации: │"_cp);
+  if (form.prompt.empty()) box(con, form.boxRow, "│ Введите имя файла для вывода инфоpмации: │"_cp);
+  const PromptField field{.row = form.nameRow,
+                          .promptCol = form.promptCol,
+                          .prompt = form.prompt,
+                          .fieldCol = form.nameCol,
+                          .width = form.nameWidth,
+                          .fieldFirst = true};
   // A name that cannot be opened is told under the field, and the field is
-  // asked again; the message goes when a name is taken.
-  std::size_t shown = 0;
+  // asked again; the message goes, and what it covered comes back, when
+  // the next name is typed.
+  const int messageRow = form.nameRow + 1;
+  std::vector<Cell> covered;
   for (;;) {
-    const std::string name = AskText(con, {.row = form.nameRow, .fieldCol = 20, .width = 40});
+    const std::string name = AskText(con, field);
     const std::optional<ErrorKind> refused = file.tryOpen(name, form.mode);
     // A refused name goes from the screen, also where it ran on over the
     // next row, so that the message under the field stands alone.
@@ -225,13 +233,15 @@ void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& for
       UseColour(con, Role::Field);
       con.eraseLastEdit();
     }
+    for (int i = 0; i < static_cast<int>(covered.size()); ++i)
+      con.screen().cell(messageRow, form.nameCol + i) = covered[i];
+    covered.clear();
     UseColour(con, Role::Dialog);
-    if (shown > 0) con.write(form.nameRow + 1, 20, std::string(shown, ' '));
-    shown = 0;
     if (!refused) return;
     const std::string_view message = errorMessage(*refused);
-    con.write(form.nameRow + 1, 20, message);
-    shown = message.size();
+    for (int i = 0; i < static_cast<int>(message.size()) && form.nameCol + i <= kColumns; ++i)
+      covered.push_back(con.screen().cell(messageRow, form.nameCol + i));
+    con.write(messageRow, form.nameCol, message);
   }
 }
 

@@ -115,7 +115,13 @@ bool AskComputeDistances(Console& con, Role colour = Role::Dos);
 
 struct OutputFileForm {
   int boxRow = 11;   // the box on rows boxRow..boxRow+2 at column 18
-  int nameRow = 14;  // the name field at (nameRow, 20)
+  int nameRow = 14;  // the name field at (nameRow, nameCol)
+  int nameCol = 20;
+  int nameWidth = 40;
+  // A prompt on the name's row at promptCol in place of the box, after the
+  // field's blanks (calkit's name screen, which its caller clears).
+  std::string_view prompt{};
+  int promptCol = 4;
   HeadForm head = HeadForm::DatedBanner;
   ReportFile::Mode mode = ReportFile::Mode::Create;
   Target no{};  // "N", "n" or Esc
@@ -126,8 +132,9 @@ OutputFileForm FullOutputFileForm(Target no);
 // "Будете выводить pезультаты в файл ?"; Y, y or Enter: true; N, n or Esc:
 // false; Space beeps.
 bool AskReportFileQuestion(Console& con, int boxRow);
-// The name box and field; the file is opened. A name that cannot be opened
-// gets a short message under the field and is asked again.
+// The name box (or the form's prompt) and field; the file is opened. A name
+// that cannot be opened gets a short message under the field and is asked
+// again; the message goes when a name is taken.
 void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& form);
 // The head lines of a report file in their form, dated now.
 void WriteReportHead(LineSink& out, HeadForm form, const Clock& clock);

@@ -1,5 +1,6 @@
 #include "common/screen_pieces.h"
 
+#include "common/print.h"
 #include "platform/cp866.h"
 
 namespace lum {
@@ -9,6 +10,13 @@ std::string BoxLine(std::string_view left, std::string_view fill, int inner, std
   s += repeat(fill, inner);
   s += right;
   return s;
+}
+
+void WriteBlanks(Console& con, int row, int col, int width, int rows) {
+  for (int r = row; r < row + rows; ++r) {
+    con.locate(r, col);
+    printBlanks(con, width);
+  }
 }
 
 // --- The package frame.

@@ -16,6 +16,11 @@ namespace lum {
 // A box line: left corner, `inner` times the fill, right corner.
 std::string BoxLine(std::string_view left, std::string_view fill, int inner, std::string_view right);
 
+// `width` blanks at (row, col) in the current colour, and at the same column
+// of the `rows` - 1 rows under it: a screen's way to blank a field or an
+// area. The cursor stays after the last run.
+void WriteBlanks(Console& con, int row, int col, int width, int rows = 1);
+
 // --- The package frame.
 
 // "☼ Л У М ☼" at (1,36) in the current colour.

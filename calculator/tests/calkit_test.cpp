@@ -322,7 +322,20 @@ TEST(CalkitReports, OneVariableFileReport) {
 
 TEST(CalkitReports, ABadReportNameIsAskedAgain) {
   Road road = oneToFive().k({ch('g'), ch('3')}).line("no/such/dir/r.txt");
-  EXPECT_EQ(travel(road)->text(12, 26, 14), "Path not found");
+  {
+    auto r = travel(road);
+    EXPECT_EQ(r->text(11, 4, 21), " Введите имя файла:  ");
+    EXPECT_EQ(r->colourAt(11, 26), (Colour{0, 3}));
+    EXPECT_EQ(r->text(12, 26, 14), "Path not found");
+    EXPECT_EQ(r->colourAt(12, 26), (Colour{0, 7}));
+  }
+  // A shorter message in its place: the rest of the one before gives back
+  // the screen's blue.
+  {
+    auto r = travel(Road(road).line(""));
+    EXPECT_EQ(r->text(12, 26, 14), "Bad file name ");
+    EXPECT_EQ(r->colourAt(12, 39), (Colour{0, 1}));
+  }
   auto r = travel(road.line("r.txt"));
   EXPECT_TRUE(std::filesystem::exists(r->dir() / "r.txt"));
 }
