@@ -161,64 +161,66 @@ OneVariableResults computeOneVariableResults(const OneVariableData& d) {
   OneVariableResults r;
   const int n = d.count;
   const double N = n;
-  r.n = n;
+  r.count = n;
   // The mean, the sum of squares and the moments are kept in double: the
   // moments about a mean rounded to single precision lose the excess of
   // ordinary data (30 values near 50).
   const double M = divide(d.s1, N);
-  r.M = single(M);
+  r.mean = single(M);
   // Exactly not negative; rounding must not make it so.
   const double SS = std::max(0.0, d.s2 - d.s1 * M);
-  r.SS = single(SS);
-  r.VAR = single(divide(SS, N - 1));
-  r.STD = single(root(r.VAR));
-  r.Cv = single(divide(r.STD, r.M) * 100);
+  r.sumOfSquares = single(SS);
+  r.variance = single(divide(SS, N - 1));
+  r.standardDeviation = single(root(r.variance));
+  r.variationPercent = single(divide(r.standardDeviation, r.mean) * 100);
   const double m2 = d.s2 / N, m3 = d.s3 / N, m4 = d.s4 / N;
   const double mu2 = SS / N;
   const double M2 = M * M;
   const double mu3 = m3 - 3 * m2 * M + 2 * M2 * M;
   const double mu4 = m4 - 4 * m3 * M + 6 * m2 * M2 - 3 * M2 * M2;
-  r.mu2 = single(mu2);
-  r.mu3 = single(mu3);
-  r.mu4 = single(mu4);
-  r.As = single(divide(mu3, std::sqrt(mu2) * mu2));
-  r.Ex = single(divide(mu4, mu2 * mu2) - 3);
-  r.m = single(divide(r.STD, std::sqrt(N)));
-  r.Se = single(root(divide(24 * N * (N - 1) * (N - 1), (N - 3) * (N - 2) * (N + 3) * (N + 5))));
-  r.Sa = single(root(divide(6 * N * (N - 1), (N - 2) * (N + 1) * (N + 3))));
-  r.Lo = single(r.M - static_cast<double>(r.t) * r.m);
-  r.Hi = single(static_cast<double>(r.t) * r.m + r.M);
-  r.MIN = r.MAX = d.value(1);
+  r.secondMoment = single(mu2);
+  r.thirdMoment = single(mu3);
+  r.fourthMoment = single(mu4);
+  r.asymmetry = single(divide(mu3, std::sqrt(mu2) * mu2));
+  r.excess = single(divide(mu4, mu2 * mu2) - 3);
+  r.meanError = single(divide(r.standardDeviation, std::sqrt(N)));
+  r.excessError = single(root(divide(24 * N * (N - 1) * (N - 1), (N - 3) * (N - 2) * (N + 3) * (N + 5))));
+  r.asymmetryError = single(root(divide(6 * N * (N - 1), (N - 2) * (N + 1) * (N + 3))));
+  r.intervalLow = single(r.mean - static_cast<double>(r.criticalT) * r.meanError);
+  r.intervalHigh = single(static_cast<double>(r.criticalT) * r.meanError + r.mean);
+  r.minimum = r.maximum = d.value(1);
   for (int i = 2; i <= n; ++i) {
-    if (d.value(i) < r.MIN) r.MIN = d.value(i), r.minSlot = i;
-    if (d.value(i) > r.MAX) r.MAX = d.value(i), r.maxSlot = i;
+    if (d.value(i) < r.minimum) r.minimum = d.value(i), r.minimumSlot = i;
+    if (d.value(i) > r.maximum) r.maximum = d.value(i), r.maximumSlot = i;
   }
-  r.range = single(static_cast<double>(r.MAX) - r.MIN);
-  r.S2 = single(d.s2);
+  r.range = single(static_cast<double>(r.maximum) - r.minimum);
+  r.sumOfSquaredValues = single(d.s2);
   return r;
 }
 
 bool isCloseToNormal(const OneVariableResults& r) {
-  return divide(r.As, r.Sa) <= 3 && divide(r.Ex, r.Se) <= 5;
+  return divide(r.asymmetry, r.asymmetryError) <= 3 && divide(r.excess, r.excessError) <= 5;
 }
 
 Anomaly findAnomaly(const OneVariableResults& r) {
-  const double scale = r.n >= 30 ? 1.0 : std::sqrt((r.n + 1.0) / r.n);
-  if (divide(static_cast<double>(r.M) - r.MIN, r.STD) * scale >= 3) return Anomaly::Minimum;
-  if (divide(static_cast<double>(r.MAX) - r.M, r.STD) * scale >= 3) return Anomaly::Maximum;
+  const double scale = r.count >= 30 ? 1.0 : std::sqrt((r.count + 1.0) / r.count);
+  if (divide(static_cast<double>(r.mean) - r.minimum, r.standardDeviation) * scale >= 3)
+    return Anomaly::Minimum;
+  if (divide(static_cast<double>(r.maximum) - r.mean, r.standardDeviation) * scale >= 3)
+    return Anomaly::Maximum;
   return Anomaly::None;
 }
 
-ClassTable computeClassTable(const OneVariableData& d, float MIN, float MAX) {
+ClassTable computeClassTable(const OneVariableData& d, float minimum, float maximum) {
   ClassTable t;
   t.K = static_cast<int>(3.22 * std::log(static_cast<double>(d.count)) / std::log(10.0) + 1);
-  t.h = single((static_cast<double>(MAX) - MIN) / t.K);
+  t.h = single((static_cast<double>(maximum) - minimum) / t.K);
   std::array<int, kMaxValues + 1> F{};
   for (int i = 1; i <= d.count; ++i) {
-    const int j = static_cast<int>(divide(static_cast<double>(d.value(i)) - MIN, t.h));
+    const int j = static_cast<int>(divide(static_cast<double>(d.value(i)) - minimum, t.h));
     F[static_cast<std::size_t>(std::clamp(j, 0, kMaxValues))] += 1;
   }
-  float lo = MIN;
+  float lo = minimum;
   for (int j = 0; j <= t.K; ++j) {
     const float hi = single(static_cast<double>(lo) + t.h);
     t.rows.push_back(ClassRow{lo, hi, F[static_cast<std::size_t>(j)]});

@@ -96,15 +96,19 @@ struct OneVariableData {
 };
 
 struct OneVariableResults {
-  int n = 0;
-  float M = 0, SS = 0, VAR = 0, STD = 0, Cv = 0;
-  float mu2 = 0, mu3 = 0, mu4 = 0;
-  float As = 0, Ex = 0;
-  float m = 0, Sa = 0, Se = 0;
-  float t = 1.96f, Lo = 0, Hi = 0;
-  float MIN = 0, MAX = 0, range = 0;
-  int minSlot = 1, maxSlot = 1;
-  float S2 = 0;  // the sum of the squared values, shown by "u"
+  int count = 0;
+  float mean = 0;
+  float sumOfSquares = 0;  // of the deviations from the mean
+  float variance = 0, standardDeviation = 0;
+  float variationPercent = 0;                                 // Cv%
+  float secondMoment = 0, thirdMoment = 0, fourthMoment = 0;  // about the mean
+  float asymmetry = 0, excess = 0;
+  float meanError = 0, asymmetryError = 0, excessError = 0;
+  // The 95% interval of the mean: Student's t and its bounds.
+  float criticalT = 1.96f, intervalLow = 0, intervalHigh = 0;
+  float minimum = 0, maximum = 0, range = 0;
+  int minimumSlot = 1, maximumSlot = 1;
+  float sumOfSquaredValues = 0;  // shown by "u"
 };
 
 // The statistics of the data set (fewer than 4 values, all values equal or
@@ -130,7 +134,7 @@ struct ClassTable {
 };
 // K = ⌊1 + 3.22·log10 n⌋ and h = range / K; the values fall into class
 // ⌊(x − MIN)/h⌋. A width of 0 is "Division by zero".
-ClassTable computeClassTable(const OneVariableData& d, float MIN, float MAX);
+ClassTable computeClassTable(const OneVariableData& d, float minimum, float maximum);
 
 // --- Pairs.
 

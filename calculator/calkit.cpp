@@ -1,7 +1,8 @@
 // calkit's calculator: the face, its key loop, the operations and the
 // error display.
-#include "calc_reports.h"
 #include "calkit.h"
+
+#include "calc_reports.h"
 #include "calkit_pieces.h"
 #include "common/colours.h"
 #include "common/fields.h"

@@ -71,9 +71,9 @@ void Calkit::ShowSelectedValue(float value) {
 void Calkit::ShowMeanWithError() {
   ClearDisplay();
   con_.locate(6, 10);
-  printPicture(con_, "######.###", results_.M);
+  printPicture(con_, "######.###", results_.mean);
   con_.print("  " + kPlusMinus);
-  printPicture(con_, "######.###", results_.m);
+  printPicture(con_, "######.###", results_.meanError);
   Put(con_, 7, 49, Role::CalcHint, " Нажмите дpугую букву "_cp);
 }
 
@@ -82,9 +82,9 @@ void Calkit::ShowLimits() {
   WriteBlanks(con_, 6, 10, 24);
   WriteBlanks(con_, 7, 10, 24);
   con_.locate(6, 10);
-  printPicture(con_, "######.###", results_.MIN);
+  printPicture(con_, "######.###", results_.minimum);
   con_.print("  - ");
-  printPicture(con_, "######.###", results_.MAX);
+  printPicture(con_, "######.###", results_.maximum);
   Put(con_, 7, 49, Role::CalcHint, " Нажмите дpугую букву "_cp);
 }
 
@@ -106,13 +106,13 @@ void Calkit::DispatchOneVariableKey() {
   ReadKeyChoices(con_, {
                            {{CharKey('m')}, show([this] { ShowMeanWithError(); })},
                            {{CharKey('l')}, show([this] { ShowLimits(); })},
-                           {{CharKey('r')}, value(r.VAR)},
-                           {{CharKey('d')}, value(r.STD)},
-                           {{CharKey('v')}, value(r.Cv)},
-                           {{CharKey('e')}, value(r.m)},
-                           {{CharKey('x')}, value(r.Ex)},
-                           {{CharKey('a')}, value(r.As)},
-                           {{CharKey('u')}, value(r.S2)},
+                           {{CharKey('r')}, value(r.variance)},
+                           {{CharKey('d')}, value(r.standardDeviation)},
+                           {{CharKey('v')}, value(r.variationPercent)},
+                           {{CharKey('e')}, value(r.meanError)},
+                           {{CharKey('x')}, value(r.excess)},
+                           {{CharKey('a')}, value(r.asymmetry)},
+                           {{CharKey('u')}, value(r.sumOfSquaredValues)},
                            {{CharKey('g')}, [this] { OutputOneVariableResults(); }},
                            {{CharKey('?')}, [this] { ListDataForCorrection(1); }},
                            {{CharKey('!')}, [this] { RenameDataFile(); }},
@@ -159,14 +159,14 @@ void Calkit::ShowOneVariableReport() {
 }
 
 void Calkit::ShowClassDistribution() {
-  const ClassTable table = computeClassTable(data_, results_.MIN, results_.MAX);
+  const ClassTable table = computeClassTable(data_, results_.minimum, results_.maximum);
   con_.cls();
   UseColour(con_, Role::CalcFrame);
   WriteClassTable(con_, table, Wording::Screen);
   con_.waitAnyKey();
   // The results are spent: a new entry is needed for another report.
   data_.count = 0;
-  results_.MIN = results_.MAX = 0;
+  results_.minimum = results_.maximum = 0;
   UseColour(con_, Role::CalcDisplay);
 }
 
@@ -226,7 +226,7 @@ void Calkit::WriteOneVariableFile() {
   WriteOneVariableFileReport(file, data_, results_, m_.clock().date(), m_.clock().time());
   file.close();
   data_.count = 0;
-  results_.MIN = results_.MAX = 0;
+  results_.minimum = results_.maximum = 0;
   UseColour(con_, Role::CalcDisplay);
   ShowStatisticsStart();
 }

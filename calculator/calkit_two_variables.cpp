@@ -48,7 +48,7 @@ void Calkit::EnterDataPairs() {
       // Asked again on a clean line, so that nothing of the refused pair
       // stays beside what is typed next.
       UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 6, 10, 22);
+      WriteBlanks(con_, 6, 10, 22);
       continue;
     }
     pairs_.add(x, y);

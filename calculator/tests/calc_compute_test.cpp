@@ -114,24 +114,24 @@ TEST(CalculatorOperations, LeadingValueOfTypedLines) {
 
 TEST(OneVariableStatistics, OneToFive) {
   const auto r = computeOneVariableResults(dataOf({1, 2, 3, 4, 5}));
-  EXPECT_EQ(r.n, 5);
-  expectSeven(r.M, 3);
-  expectSeven(r.VAR, 2.5);
-  expectSeven(r.STD, 1.581139);
-  expectSeven(r.Cv, 52.70463);
-  expectSeven(r.m, 0.7071068);
-  EXPECT_EQ(r.As, 0);
-  expectSeven(r.Ex, -1.3);
-  expectSeven(r.Se, 2.0);
-  expectSeven(r.Sa, 0.9128709);
-  expectSeven(r.Lo, 1.614071);
-  expectSeven(r.Hi, 4.385929);
-  EXPECT_EQ(r.MIN, 1);
-  EXPECT_EQ(r.minSlot, 1);
-  EXPECT_EQ(r.MAX, 5);
-  EXPECT_EQ(r.maxSlot, 5);
+  EXPECT_EQ(r.count, 5);
+  expectSeven(r.mean, 3);
+  expectSeven(r.variance, 2.5);
+  expectSeven(r.standardDeviation, 1.581139);
+  expectSeven(r.variationPercent, 52.70463);
+  expectSeven(r.meanError, 0.7071068);
+  EXPECT_EQ(r.asymmetry, 0);
+  expectSeven(r.excess, -1.3);
+  expectSeven(r.excessError, 2.0);
+  expectSeven(r.asymmetryError, 0.9128709);
+  expectSeven(r.intervalLow, 1.614071);
+  expectSeven(r.intervalHigh, 4.385929);
+  EXPECT_EQ(r.minimum, 1);
+  EXPECT_EQ(r.minimumSlot, 1);
+  EXPECT_EQ(r.maximum, 5);
+  EXPECT_EQ(r.maximumSlot, 5);
   EXPECT_EQ(r.range, 4);
-  EXPECT_EQ(r.S2, 55);
+  EXPECT_EQ(r.sumOfSquaredValues, 55);
   EXPECT_TRUE(isCloseToNormal(r));
   EXPECT_EQ(findAnomaly(r), Anomaly::None);
 }
@@ -150,10 +150,10 @@ TEST(OneVariableStatistics, ThirtyValuesNearFiftyGiveTheTrueMoments) {
   }
   c2 /= 30, c3 /= 30, c4 /= 30;
   const auto r = computeOneVariableResults(dataOf(v));
-  EXPECT_NEAR(r.Ex, c4 / (c2 * c2) - 3, 1e-4);
-  EXPECT_NEAR(r.As, c3 / std::pow(c2, 1.5), 1e-4);
-  EXPECT_NEAR(r.VAR, c2 * 30 / 29, 1e-5);
-  EXPECT_GT(r.Ex, -1.21);
+  EXPECT_NEAR(r.excess, c4 / (c2 * c2) - 3, 1e-4);
+  EXPECT_NEAR(r.asymmetry, c3 / std::pow(c2, 1.5), 1e-4);
+  EXPECT_NEAR(r.variance, c2 * 30 / 29, 1e-5);
+  EXPECT_GT(r.excess, -1.21);
 }
 
 TEST(OneVariableStatistics, FailuresOfSmallOrFlatSets) {
@@ -170,35 +170,35 @@ TEST(OneVariableStatistics, FailuresOfSmallOrFlatSets) {
 
 TEST(OneVariableStatistics, FirstOfEqualExtremesWins) {
   const auto r = computeOneVariableResults(dataOf({5, 6, 1, 7, 9, 8, 1, 9}));
-  EXPECT_EQ(r.minSlot, 3);
-  EXPECT_EQ(r.maxSlot, 5);
+  EXPECT_EQ(r.minimumSlot, 3);
+  EXPECT_EQ(r.maximumSlot, 5);
 }
 
 TEST(OneVariableStatistics, VerdictThresholdsKeepTheirSigns) {
   OneVariableResults r;
-  r.Sa = 1, r.Se = 1;
-  r.As = -10, r.Ex = 0;
+  r.asymmetryError = 1, r.excessError = 1;
+  r.asymmetry = -10, r.excess = 0;
   EXPECT_TRUE(isCloseToNormal(r));
-  r.As = 3.0f;
+  r.asymmetry = 3.0f;
   EXPECT_TRUE(isCloseToNormal(r));
-  r.As = 3.01f;
+  r.asymmetry = 3.01f;
   EXPECT_FALSE(isCloseToNormal(r));
-  r.As = 0, r.Ex = 5;
+  r.asymmetry = 0, r.excess = 5;
   EXPECT_TRUE(isCloseToNormal(r));
-  r.Ex = 5.01f;
+  r.excess = 5.01f;
   EXPECT_FALSE(isCloseToNormal(r));
 }
 
 TEST(OneVariableStatistics, AnomalyRatiosScaleBelowThirty) {
   // (M − MIN)/STD = 2.95: plain it is below 3, scaled by √(30/29) it is not.
   OneVariableResults r;
-  r.M = 10, r.STD = 1, r.MIN = 7.05f, r.MAX = 11;
-  r.n = 30;
+  r.mean = 10, r.standardDeviation = 1, r.minimum = 7.05f, r.maximum = 11;
+  r.count = 30;
   EXPECT_EQ(findAnomaly(r), Anomaly::None);
-  r.n = 29;
+  r.count = 29;
   EXPECT_EQ(findAnomaly(r), Anomaly::Minimum);
-  r.MIN = 9, r.MAX = 13.5f;
-  r.n = 30;
+  r.minimum = 9, r.maximum = 13.5f;
+  r.count = 30;
   EXPECT_EQ(findAnomaly(r), Anomaly::Maximum);
 }
 
