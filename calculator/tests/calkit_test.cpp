@@ -291,9 +291,9 @@ TEST(CalkitStatistics, FiveHundredTypedValuesEndTheEntryAndReadBackWhole) {
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 501);
   // Read back: 500 values, and the result screen.
   auto back = travel(toStatistics().file("file.dat", file).k({ch('1'), ch('y'), ch('u')}));
-  double squares = 0;
-  for (int i = 1; i <= 500; ++i) squares += (i % 9 + 1) * (i % 9 + 1);
-  EXPECT_EQ(back->text(6, 10, 13), "  " + std::to_string(static_cast<int>(squares)) + ".00000");
+  // Σ (i mod 9 + 1)² over i = 1 to 500: 55 whole rounds of 2² … 9² and 1²
+  // (285 each) and i = 496 to 500 (4 + 9 + 16 + 25 + 36): 15675 + 90.
+  EXPECT_EQ(back->text(6, 10, 13), "  15765.00000");
 }
 
 Road oneToFive() {
