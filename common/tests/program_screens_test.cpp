@@ -126,5 +126,20 @@ TEST(ProgramScreens, ReportPagerPausesBeforeTheLineThatDoesNotFit) {
   EXPECT_EQ(t.colourAt(7, 35), (Colour{4, 7}));
 }
 
+// A pause at a place of its own, the key wait and the new page in a colour
+// of their own (polyst2: "M O R E" at (23,38), the page in Window).
+TEST(ProgramScreens, PageMoreAtItsOwnPlace) {
+  Session s;
+  s.run([&](Machine& m) {
+    Console& con = m.console();
+    con.locate(5, 1);
+    PageMore(con, {.text = "M O R E", .colour = Role::Caption, .row = 23, .col = 38, .after = Role::Window});
+  });
+  EXPECT_EQ(s.text(23, 38, 7), "M O R E");
+  EXPECT_EQ(s.colourAt(23, 38), (Colour{5, 7}));
+  EXPECT_EQ(s.trimmed(5), "");
+  EXPECT_EQ(s.console().screen().colour(), (Colour{1, 7}));
+}
+
 }  // namespace
 }  // namespace lum
