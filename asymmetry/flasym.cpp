@@ -329,10 +329,13 @@ void Flasym::InputFourFieldTables() {
   tables_.assign(static_cast<std::size_t>(traits) + 1, asym::FourField{});
   for (int t = 1; t <= traits; ++t) {
     con_.write(8 + t, 5, std::string(7, ' '));
-    // A table needs counts of 0 or more and at least one individual.
-    const std::vector<float> v = inputRealsWhere(con_, 4, [](const std::vector<float>& c) {
-      return asym::isValidFourField(asym::FourField{c[0], c[1], c[2], c[3]});
-    });
+    // A table needs whole counts of 0 or more and at least one individual.
+    const std::vector<float> v = inputRealsWhere(
+        con_, 4,
+        [](const std::vector<float>& c) {
+          return asym::isValidFourField(asym::FourField{c[0], c[1], c[2], c[3]});
+        },
+        LineValues::Counts);
     tables_[static_cast<std::size_t>(t)] = asym::FourField{v[0], v[1], v[2], v[3]};
     con_.write(8 + t, 1, "║          "_cp);
     for (float c : v) printPlain(con_, c);

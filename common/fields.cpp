@@ -105,11 +105,13 @@ T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messag
   }
 }
 
+// A number's text `t` of value `v` is a count: whole, in the 16-bit range.
+bool isCount(std::string_view t, float v) { return isWholeNumberText(t) && v >= -32768 && v <= 32767; }
+
 std::optional<std::int16_t> countOf(const std::string& t, EmptyLine empty) {
   if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<std::int16_t>(0) : std::nullopt;
   float v = 0;
-  if (parseNumber(t, v) != NumberText::Value || !isWholeNumberText(t) || v < -32768 || v > 32767)
-    return std::nullopt;
+  if (parseNumber(t, v) != NumberText::Value || !isCount(t, v)) return std::nullopt;
   return static_cast<std::int16_t>(v);
 }
 
@@ -120,7 +122,8 @@ std::optional<float> realOf(const std::string& t, EmptyLine empty) {
   return v;
 }
 
-std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine empty) {
+std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine empty,
+                                          LineValues kind = LineValues::Reals) {
   if (t.empty() && empty == EmptyLine::IsZero) return std::vector<float>(static_cast<std::size_t>(n), 0.0f);
   const std::vector<std::string> items = splitFields(t);
   if (static_cast<int>(items.size()) != n) return std::nullopt;
@@ -128,6 +131,7 @@ std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine
   for (const std::string& item : items) {
     float v = 0;
     if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
+    if (kind == LineValues::Counts && !isCount(item, v)) return std::nullopt;
     values.push_back(v);
   }
   return values;
@@ -148,9 +152,10 @@ std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
 }
 
 std::vector<float> inputRealsWhere(Console& con, int n,
-                                   const std::function<bool(const std::vector<float>&)>& valid) {
+                                   const std::function<bool(const std::vector<float>&)>& valid,
+                                   LineValues kind) {
   return askUntil<std::vector<float>>(con, [&](const std::string& t) -> std::optional<std::vector<float>> {
-    std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain);
+    std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain, kind);
     if (v && !valid(*v)) return std::nullopt;
     return v;
   });

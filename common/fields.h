@@ -32,14 +32,20 @@ float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain);
 // it (an empty line is one empty text).
 std::vector<std::string> splitFields(std::string_view line);
 
+// What each value of a line of several must be: any real, or a count (a
+// whole number in the 16-bit range, as `inputCount` takes it).
+enum class LineValues { Reals, Counts };
+
 // `n` reals on one line separated by commas; text or a wrong number of
 // values asks the whole line again. An empty line is asked again, or is
 // `n` zeros.
 std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::AskAgain);
-// The same, where the values must also pass `valid` together; a line that
-// does not is asked again with "Redo from start".
+// The same, where the values must also pass `valid` together (and, for
+// counts, each be a count); a line that does not is asked again with
+// "Redo from start".
 std::vector<float> inputRealsWhere(Console& con, int n,
-                                   const std::function<bool(const std::vector<float>&)>& valid);
+                                   const std::function<bool(const std::vector<float>&)>& valid,
+                                   LineValues kind = LineValues::Reals);
 // `n` texts on one line separated by commas; another number of texts asks
 // the whole line again.
 std::vector<std::string> inputTexts(Console& con, int n);

@@ -481,13 +481,19 @@ TEST(Flasym, EntryAsksAgain) {
     EXPECT_TRUE(ShowsAt(t, 22, 1, "░"));
   }
   {
-    // A count line with a negative count, or of zeros, is asked again.
-    Session s;
-    s.keys({Enter, Enter, ch('y')}).line("1").line("1,-1,3,3");
-    runFlasym(s);
-    EXPECT_TRUE(ShowsAt(s, 10, 12, "Redo from start"));
+    // A count line with a negative count, a fraction, or of zeros, is
+    // asked again.
+    for (const char* slip : {"1,-1,3,3", "2.5,1.5,3,4", "1,2,3,4.00001", "1,2,3,40000"}) {
+      SCOPED_TRACE(slip);
+      Session s;
+      s.keys({Enter, Enter, ch('y')}).line("1").line(slip);
+      runFlasym(s);
+      EXPECT_TRUE(ShowsAt(s, 10, 12, "Redo from start"));
+      EXPECT_TRUE(ShowsAt(s, 9, 12, std::string(10, ' ')));
+    }
     Session t;
-    t.keys({Enter, Enter, ch('y')}).line("1").line("1,-1,3,3").line("0,0,0,0").line("1,2,3,4");
+    t.keys({Enter, Enter, ch('y')}).line("1").line("1,-1,3,3").line("2.5,1.5,3,4").line("0,0,0,0");
+    t.line("1,2,3,4");
     runFlasym(t);
     EXPECT_TRUE(ShowsAt(t, 23, 1, kBar));
   }
