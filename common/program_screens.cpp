@@ -154,7 +154,7 @@ void DrawProgramTitle(Machine& m, const ProgramTitleForm& form) {
 // --- Paging.
 
 void PageMore(Console& con, const PagePause& pause) {
-  con.locate(con.screen().row(), 1);
+  con.locate(pause.row > 0 ? pause.row : con.screen().row(), 1);
   UseColour(con, pause.colour);
   con.print(pause.text);
   UseColour(con, Role::Dialog);

@@ -435,12 +435,13 @@ TEST(Flasym, QualitativePairsAreCountedAndListed) {
   EXPECT_TRUE(printed[10].starts_with("    1     3.000 ")) << printed[10];
 }
 
-// The check listing: 19 individuals a page, then the next page.
+// The check listing: 19 individuals a page, then the next page; after a
+// last full page, a page of the headings only.
 TEST(Flasym, ArrayListingPages) {
-  auto listed = [](std::initializer_list<Key> keys) {
+  auto listed = [](std::initializer_list<Key> keys, int n = 20) {
     auto s = std::make_unique<Session>();
-    s->keys({ch('2'), Enter, Enter}).line("20");
-    for (int i = 1; i <= 20; ++i) s->line(std::to_string(i) + "," + std::to_string(i + 1));
+    s->keys({ch('2'), Enter, Enter}).line(std::to_string(n));
+    for (int i = 1; i <= n; ++i) s->line(std::to_string(i) + "," + std::to_string(i + 1));
     s->keys({ch('y')});
     s->keys(keys);
     runFlasym(*s);
@@ -452,6 +453,9 @@ TEST(Flasym, ArrayListingPages) {
   s = listed({Enter});
   EXPECT_TRUE(ShowsAt(*s, 1, 1, "                            П p о д о л ж е н и е"));
   EXPECT_EQ(s->trimmed(3), "                        20                  20         21");
+  s = listed({Enter, Enter}, 38);
+  EXPECT_EQ(s->trimmed(2), "                   Номеp объекта   Cтоpоны: левaя      пpавая");
+  EXPECT_EQ(s->trimmed(4), "               ╔═════════════════════════════════════════════════╗");
 }
 
 // Values that have no meaning on the data are dashes, and the report goes
