@@ -79,9 +79,10 @@ std::string inputText(Console& con) { return trimBlanks(con.editLine()); }
 namespace {
 
 // Edits the field until `accept` takes the typed text and `check` (if
-// any) the value.
-template <typename T, typename Accept>
-T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messageCol = 0,
+// any) the value: a FieldCheck of a number, a LineCheck's message of a
+// line of several.
+template <typename T, typename Accept, typename Check = FieldCheck>
+T askUntil(Console& con, Accept accept, const Check& check = {}, int messageCol = 0,
            Colour messageColour = {}) {
   FieldRetry field(con);
   for (;;) {
@@ -91,9 +92,9 @@ T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messag
       field.refuse();
       continue;
     }
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::is_invocable_v<const Check&, const T&>) {
       if (check) {
-        const std::string message = check(static_cast<float>(*v));
+        const std::string message = check(*v);
         if (!message.empty()) {
           field.refuse(message, messageCol, messageColour);
           continue;
@@ -131,7 +132,9 @@ std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine
   for (const std::string& item : items) {
     float v = 0;
     if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
-    if (kind == LineValues::Counts && !isCount(item, v)) return std::nullopt;
+    const bool count = kind == LineValues::Counts ||
+                       (kind == LineValues::LastIsCount && static_cast<int>(values.size()) == n - 1);
+    if (count && !isCount(item, v)) return std::nullopt;
     values.push_back(v);
   }
   return values;
@@ -153,12 +156,15 @@ std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
 
 std::vector<float> inputRealsWhere(Console& con, int n,
                                    const std::function<bool(const std::vector<float>&)>& valid,
-                                   LineValues kind) {
-  return askUntil<std::vector<float>>(con, [&](const std::string& t) -> std::optional<std::vector<float>> {
-    std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain, kind);
-    if (v && !valid(*v)) return std::nullopt;
-    return v;
-  });
+                                   LineValues kind, const LineCheck& check) {
+  return askUntil<std::vector<float>>(
+      con,
+      [&](const std::string& t) -> std::optional<std::vector<float>> {
+        std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain, kind);
+        if (v && valid && !valid(*v)) return std::nullopt;
+        return v;
+      },
+      check.message, check.col, colourOf(check.role));
 }
 
 std::vector<std::string> splitFields(std::string_view line) {
@@ -188,6 +194,10 @@ FieldCheck NotNegative() {
 
 FieldCheck AtMost(float limit, std::string message) {
   return [limit, message = std::move(message)](float v) { return v > limit ? message : std::string(); };
+}
+
+FieldCheck AtLeast(float limit, std::string message) {
+  return [limit, message = std::move(message)](float v) { return v < limit ? message : std::string(); };
 }
 
 // --- The dialog step.
