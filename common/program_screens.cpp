@@ -154,7 +154,7 @@ void DrawProgramTitle(Machine& m, const ProgramTitleForm& form) {
 // --- Paging.
 
 void PageMore(Console& con, const PagePause& pause) {
-  con.locate(pause.row ? pause.row : con.screen().row(), pause.col);
+  con.locate(pause.row > 0 ? pause.row : con.screen().row(), pause.col);
   UseColour(con, pause.colour);
   con.print(pause.text);
   UseColour(con, pause.after);
