@@ -141,6 +141,17 @@ TEST(Fields, AMessageMovedByAScrollIsTakenDownWhereItStands) {
   EXPECT_EQ(s.trimmed(24), std::string(9, ' ') + "Redo from start");
   EXPECT_EQ(s.trimmed(25), "");
   EXPECT_EQ(s.screen().row(), 23);
+  // Over a field on row 25 it stands on row 24 and scrolls up with the rows
+  // the long line scrolls.
+  Session last;
+  last.line("abc").line(std::string(100, 'x'));
+  last.run([&](Machine& m) {
+    m.console().locate(25, 10);
+    inputCount(m.console());
+  });
+  EXPECT_EQ(last.trimmed(23), "");
+  EXPECT_EQ(last.trimmed(24), std::string(9, ' ') + "Redo from start");
+  EXPECT_EQ(last.trimmed(25), "");
 }
 
 TEST(Fields, AFieldInABoxGivesItsMessagesTheirPlace) {
