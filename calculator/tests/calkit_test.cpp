@@ -483,9 +483,15 @@ TEST(CalkitCorrection, ReplacingAValueBacksUpAndRewrites) {
     EXPECT_EQ(readFileBytes(r->dir() / "file.dat"), "1\r\n9\r\n3\r\n4\r\n7\r\n");
     EXPECT_EQ(readFileBytes(r->dir() / "file.bak"), "1\r\n9\r\n3\r\n4\r\n0\r\n");
   }
-  // Past the end marker: asked again.
-  road.k({ch('y')}).line("7,1");
-  EXPECT_EQ(travel(road)->text(23, 45, 15), "Redo from start");
+  // Past the end marker, then text: asked again, "Redo from start" under
+  // the box, whose bottom line stays whole.
+  road.k({ch('y')}).line("7,1").line("abc");
+  {
+    auto r = travel(road);
+    EXPECT_EQ(r->text(23, 2, 57), "╚═══════════════════════════════════════════════════════╝");
+    EXPECT_EQ(r->text(24, 45, 15), "Redo from start");
+    EXPECT_EQ(r->trimmed(24), std::string(44, ' ') + "Redo from start");
+  }
   road.line("1,1").k({ch('n')});
   EXPECT_EQ(travel(road)->text(23, 2, 46), "Массив отpедактиpован ! Нажмите любую клавишу!");
   auto r = travel(road.k({Space}));
