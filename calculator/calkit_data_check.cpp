@@ -67,13 +67,12 @@ void Calkit::CorrectDataValue() {
   // A slot past the end marker is asked again; one outside the table is
   // the subscript failure. "Redo from start" stands under the box, below
   // the field, so that the box keeps its bottom line.
-  const auto v = inputRealsWhere(
-      con_, 2,
-      [this](const std::vector<float>& kv) {
-        const long k = roundHalfEven(kv[0]);
-        return k < 1 || k > kMaxValues || k <= data_.count + 1;
-      },
-      LineValues::Reals, {}, {.redoRow = 24});
+  const auto v = inputRealsWhere(con_, 2,
+                                 [this](const std::vector<float>& kv) {
+                                   const long k = roundHalfEven(kv[0]);
+                                   return k < 1 || k > kMaxValues || k <= data_.count + 1;
+                                 },
+                                 LineValues::Reals, {}, {.redoRow = 24});
   const long k = roundHalfEven(v[0]);
   if (k < 1 || k > kMaxValues) fail(ErrorKind::SubscriptOutOfRange, "K = " + std::to_string(k));
   data_.slots[static_cast<std::size_t>(k)] = v[1];
