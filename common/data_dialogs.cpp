@@ -223,7 +223,7 @@ void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& for
   // asked again; the message goes, and what it covered comes back, when
   // the next name is typed.
   const int messageRow = form.nameRow + 1;
-  std::vector<Cell> covered;
+  std::vector<CoveredCell> covered;
   for (;;) {
     const std::string name = AskText(con, field);
     const std::optional<ErrorKind> refused = file.tryOpen(name, form.mode);
@@ -233,14 +233,13 @@ void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& for
       UseColour(con, Role::Field);
       con.eraseLastEdit();
     }
-    for (int i = 0; i < static_cast<int>(covered.size()); ++i)
-      con.screen().cell(messageRow, form.nameCol + i) = covered[i];
+    for (const CoveredCell& c : covered) con.screen().restore(c);
     covered.clear();
     UseColour(con, Role::Dialog);
     if (!refused) return;
     const std::string_view message = errorMessage(*refused);
     for (int i = 0; i < static_cast<int>(message.size()) && form.nameCol + i <= kColumns; ++i)
-      covered.push_back(con.screen().cell(messageRow, form.nameCol + i));
+      covered.push_back({messageRow, form.nameCol + i, con.screen().cell(messageRow, form.nameCol + i)});
     con.write(messageRow, form.nameCol, message);
   }
 }
