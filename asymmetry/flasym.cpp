@@ -290,13 +290,13 @@ void Flasym::AskQualitativeInputMode() {
   con_.cls();
   DrawVersionFrame(con_, kVersion30);
   UseColour(con_, Role::Dialog);
-  con_.write(9, 22, " ┌─────────────────────────────────┐"_cp);
-  con_.write(10, 22, " │ Сгpуппиpованы ли Ваши данные    │"_cp);
-  con_.write(11, 22, " │ в четыpехпольную таблицу ? (Y/N)│"_cp);
-  con_.write(12, 22, " └─────────────────────────────────┘"_cp);
-  Put(con_, 11, 53, Role::Field, "Y/N");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, EntryCheckAnswers())) InputFourFieldTables();
+  if (AskQuestionBox(con_, {.box = QuestionBox{.top = 9, .left = 23, .inner = 33, .height = 2},
+                             .lines = {" Сгpуппиpованы ли Ваши данные    "_cp, " в четыpехпольную таблицу ? (Y/N)"_cp},
+                             .answerRow = 11,
+                             .answerCol = 53,
+                             .answer = "Y/N",
+                             .keys = EntryCheckAnswers()}))
+    InputFourFieldTables();
   con_.write(10, 24, "    Нужен ли ввод данных ?   "_cp);
   con_.write(11, 24, std::string(27, ' '));
   if (AskYesNo(con_, LowerCaseAnswers())) EnterQualitativeSample();
