@@ -227,7 +227,7 @@ void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& for
       con.eraseLastEdit();
     }
     UseColour(con, Role::Dialog);
-    if (shown > 0) con.write(form.nameRow + 1, 20, std::string(shown, ' '));
+    if (shown > 0) con.write(form.nameRow + 1, 20, blanks(static_cast<int>(shown)));
     shown = 0;
     if (!refused) return;
     const std::string_view message = errorMessage(*refused);
