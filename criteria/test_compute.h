@@ -5,8 +5,9 @@
 // console.
 //
 // Samples and traits are counted from 1. Every named quantity is stored in
-// single precision, evaluated in double from the stored values; the running
-// sums over the samples are kept in double. Failures end the program
+// single precision, evaluated in double from the stored values and rounded
+// once per formula; the running sums over the samples are kept in double.
+// A G that only the rounding takes below 0 is 0. Failures end the program
 // (lum::fail) and name the sample, trait or pair:
 //   IllegalFunctionCall  the logarithm of zero or less (a sample size of 0,
 //                        an expected P or Q not positive, no samples)

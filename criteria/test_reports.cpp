@@ -8,6 +8,8 @@
 // otherwise start it over from its first trait, again and again. They act
 // again in the tests menu and the information boxes; F7 ends the program
 // at any step.
+#include <algorithm>
+
 #include "common/fields.h"
 #include "common/numfmt.h"
 #include "common/print.h"
@@ -58,47 +60,48 @@ void TestProgram::releaseReportKeys() {
   for (Slot s : {Slot::F4, Slot::F5, Slot::F6}) con_.enable(s);
 }
 
+namespace {
+
+// The tests and their writers: F4 the file report (after the report-file
+// dialog has opened the file and written its head), F5 the screen report,
+// F6 the printed report.
+struct TestWriters {
+  TestProgram::Test test;
+  void (TestProgram::*file)(ReportFile&);
+  void (TestProgram::*screen)();
+  void (TestProgram::*printer)();
+};
+
+constexpr TestWriters kTestWriters[] = {
+    {TestProgram::Test::MultipleG, &TestProgram::WriteMultipleGHeader, &TestProgram::SelectMultipleGScreen,
+     &TestProgram::PrintMultipleGHeader},
+    {TestProgram::Test::ChiSquare, &TestProgram::WriteChiSquareTrait, &TestProgram::ShowChiSquareReport,
+     &TestProgram::PrintChiSquareReport},
+    {TestProgram::Test::PairG, &TestProgram::WritePairGHeader, &TestProgram::ShowPairGReport,
+     &TestProgram::PrintPairGHeader},
+    {TestProgram::Test::Fisher, &TestProgram::WriteFisherHeader, &TestProgram::ShowFisherReport,
+     &TestProgram::PrintFisherHeader},
+};
+
+}  // namespace
+
 void TestProgram::chooseOutputTarget(Test test) {
+  const TestWriters& w = *std::ranges::find(kTestWriters, test, &TestWriters::test);
   OutputTargets targets;
-  switch (test) {
-    case Test::MultipleG:
-      targets.file = [this] { SelectMultipleGFile(); };
-      targets.screen = [this] { SelectMultipleGScreen(); };
-      targets.printer = [this] { PrintMultipleGHeader(); };
-      break;
-    case Test::ChiSquare:
-      targets.file = [this] {
-        ReportFile file;
-        askOutputFile(file);
-        WriteChiSquareTrait(file);
-      };
-      targets.screen = [this] { ShowChiSquareReport(); };
-      targets.printer = [this] { PrintChiSquareReport(); };
-      break;
-    case Test::PairG:
-      targets.file = [this] {
-        ReportFile file;
-        askOutputFile(file);
-        WritePairGHeader(file);
-      };
-      targets.screen = [this] { ShowPairGReport(); };
-      targets.printer = [this] { PrintPairGHeader(); };
-      break;
-    case Test::Fisher:
-      targets.file = [this] {
-        ReportFile file;
-        askOutputFile(file);
-        WriteFisherHeader(file);
-      };
-      targets.screen = [this] { ShowFisherReport(); };
-      targets.printer = [this] { PrintFisherHeader(); };
-      break;
-  }
-  for (Target* t : {&targets.file, &targets.screen, &targets.printer})
-    *t = [this, report = std::move(*t)] {
-      holdReportKeys();
-      report();
-    };
+  targets.file = [this, write = w.file] {
+    holdReportKeys();
+    ReportFile file;
+    askOutputFile(file);
+    (this->*write)(file);
+  };
+  targets.screen = [this, show = w.screen] {
+    holdReportKeys();
+    (this->*show)();
+  };
+  targets.printer = [this, print = w.printer] {
+    holdReportKeys();
+    (this->*print)();
+  };
   targets.exit = [this] { ExitToDos(); };
   targets.escape = [this] { ShowBlockMenu(); };
   targets.beeps = {kEnterKey};
@@ -249,12 +252,6 @@ void TestProgram::WriteMultipleGReport(LineSink& out) {
     printLine(out, "             --------------------------------------------");
     PrintMultipleGSummary(out, 13, g, data_.samples);
   }
-}
-
-void TestProgram::SelectMultipleGFile() {
-  ReportFile file;
-  askOutputFile(file);
-  WriteMultipleGHeader(file);
 }
 
 void TestProgram::WriteMultipleGHeader(ReportFile& file) {

@@ -59,6 +59,18 @@ TEST(Fields, SeveralValuesOnOneLine) {
   EXPECT_EQ(got, (std::vector<float>{1, 2.5f, -3}));
 }
 
+// Counts on one line: a fraction or a value beyond the 16-bit range in any
+// place asks the whole line again, as text does.
+TEST(Fields, CountsOnOneLine) {
+  Session s;
+  s.line("2.5,1,3").line("1,1.00000001,3").line("1,2,40000").line("1,-32769,3").line("-2, 12. ,1e1");
+  std::vector<float> got;
+  s.run([&](Machine& m) {
+    got = inputRealsWhere(m.console(), 3, [](const std::vector<float>&) { return true; }, LineValues::Counts);
+  });
+  EXPECT_EQ(got, (std::vector<float>{-2, 12, 10}));
+}
+
 TEST(Fields, EmptyLineIsZeroOnlyWhereAsked) {
   Session s;
   s.line("").line("");

@@ -99,6 +99,48 @@ TEST(PairG, EqualsTheHeterogeneityOfTwoSamplesAndGuardsZeroCounts) {
   EXPECT_EQ(failureOf([&] { PairG(zeroSize, 1, 2, 1); }), ErrorKind::IllegalFunctionCall);
 }
 
+TEST(PairG, EachSumOfXLnXIsRoundedOnce) {
+  // k = 0, 10, 9 of n = 30, 40, 9 against k = 5, 5, 20 of n = 28, 20, 25:
+  // the pair's G summed over the three traits is 11.16452 in exact
+  // arithmetic (worked in double from the counts; "11.165" in the file).
+  // Each x·ln x of Σn·ln n and of K·ln K + D·ln D rounded apart gave
+  // 11.16447 ("11.164").
+  TestData data = dataOf({{{0, 30}, {10, 40}, {9, 9}}, {{5, 28}, {5, 20}, {20, 25}}});
+  double sum = 0;
+  for (int t = 1; t <= 3; ++t) sum += PairG(data, 1, 2, t);
+  EXPECT_NEAR(sum, 11.16452, 1e-5);
+}
+
+// A G that is 0 in exact arithmetic is 0, not the few units of the last
+// digit that the rounding of its terms leaves below 0 (-1.192093E-07).
+TEST(GTests, NoGIsBelowZeroThroughRounding) {
+  TestData data = thirtyAndTwenty();
+  MultipleGWork work = MakeMultipleGWork(data);
+  EXPECT_EQ(ComputeMultipleGTrait(data, work, MakeExpectedRatio(0.75f, 0.25f), 1).gs[1], 0.f);
+
+  // Two samples of 30 in 40, both on 3:1: every G of the trait is 0.
+  TestData fit = dataOf({{{30, 40}}, {{30, 40}}});
+  MultipleGWork fitWork = MakeMultipleGWork(fit);
+  const MultipleGTrait g = ComputeMultipleGTrait(fit, fitWork, MakeExpectedRatio(0.75f, 0.25f), 1);
+  EXPECT_EQ(g.gs[1], 0.f);
+  EXPECT_EQ(g.gs[2], 0.f);
+  EXPECT_EQ(g.heterogeneity, 0.f);
+  EXPECT_EQ(g.total, 0.f);
+  EXPECT_EQ(g.pooled, 0.f);
+
+  // Equal frequencies (4 of 9 and 8 of 18; all of 2 and all of 4) are
+  // independent of the sample: the pair G is 0.
+  TestData equal = dataOf({{{4, 9}, {2, 2}}, {{8, 18}, {4, 4}}});
+  EXPECT_EQ(PairG(equal, 1, 2, 1), 0.f);
+  EXPECT_EQ(PairG(equal, 1, 2, 2), 0.f);
+
+  // A P and Q that add to more than 1 give a Gs below 0 in exact
+  // arithmetic, 80·ln(2/3) for 20 of 40 against .75,.75: it is kept.
+  TestData half = dataOf({{{20, 40}}, {{20, 40}}});
+  MultipleGWork halfWork = MakeMultipleGWork(half);
+  EXPECT_NEAR(ComputeMultipleGTrait(half, halfWork, MakeExpectedRatio(0.75f, 0.75f), 1).gs[1], -32.43721, 2e-4);
+}
+
 TEST(ChiSquare, HomogeneityOfTheFrequencyOverTheSamples) {
   const TestData data = thirtyAndTwenty();
   SampleTraitMatrix p(data.samples, data.traits);
