@@ -82,10 +82,13 @@ void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDi
 }
 
 bool AskPrintTable(Console& con, int row, std::string_view question) {
-  con.write(row, 4, question);
-  Put(con, row, 55, Role::Field, "N/Y");
-  UseColour(con, Role::Dialog);
-  return AskYesNo(con, LowerCaseAnswers());
+  return AskQuestionBox(con, {.row = row,
+                              .col = 4,
+                              .lines = {question},
+                              .answerRow = row,
+                              .answerCol = 55,
+                              .answer = "N/Y",
+                              .keys = LowerCaseAnswers()});
 }
 
 bool AskPrintTable(Console& con) {

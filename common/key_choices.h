@@ -53,7 +53,9 @@ struct QuestionBox {
 
 struct QuestionBoxForm {
   Role colour = Role::Dialog;        // of the box and the question
-  std::optional<QuestionBox> box{};  // none: a further question in a box already drawn
+  // None: no box of its own (a further question in a box already drawn, or
+  // a question on the bare screen).
+  std::optional<QuestionBox> box{};
   // The question's first line, the others under it; 0: the box's first
   // row or column inside.
   int row = 0, col = 0;

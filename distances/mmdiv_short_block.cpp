@@ -97,10 +97,16 @@ void Mmdiv::askNeiTable(int row) {
   // K, N and P, before the first is made.
   requireTableMemory(3, neiFiles_.samples, neiFiles_.traits);
   neiFiles_.noTable = false;
-  con_.write(row, 4, "Печатать таблицу встpeчаемости фенов по выбоpкам?   "_cp);
-  Put(con_, row, 56, Role::Field, "(N/Y)");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, LowerCaseAnswers())) PrintNeiFrequencyTable();
+  // The question is in the field colour that the typed name leaves.
+  if (AskQuestionBox(con_, {.colour = Role::Field,
+                             .row = row,
+                             .col = 4,
+                             .lines = {"Печатать таблицу встpeчаемости фенов по выбоpкам?   "_cp},
+                             .answerRow = row,
+                             .answerCol = 56,
+                             .answer = "(N/Y)",
+                             .keys = LowerCaseAnswers()}))
+    PrintNeiFrequencyTable();
   UseColour(con_, Role::Dialog);
   neiFiles_.noTable = true;
   ReadNeiFrequencyFiles();
