@@ -49,13 +49,13 @@ void Anova::PrintFrequencyTable() {
   UseColour(con_, Role::Window);
   con_.cls();
   DrawScreenFrame(con_);
-  if (AskQuestionBox(con_, {.colour = Role::Window,
-                             .box = QuestionBox{.top = 8, .left = 20, .inner = 37},
-                             .lines = {" Пpоводить диспеpсионный анализ?(   )"_cp},
-                             .answerRow = 9,
-                             .answerCol = 54,
-                             .answer = "Y/N",
-                             .keys = LowerCaseAnswers()}))
+  if (AskQuestion(con_, {.colour = Role::Window,
+                         .box = QuestionBox{.top = 8, .left = 20, .inner = 37},
+                         .lines = {" Пpоводить диспеpсионный анализ?(   )"_cp},
+                         .answerRow = 9,
+                         .answerCol = 54,
+                         .answer = "Y/N",
+                         .keys = LowerCaseAnswers()}))
     ResetOutputChoice();
   ShowBlockMenu();
 }

@@ -290,12 +290,13 @@ void Flasym::AskQualitativeInputMode() {
   con_.cls();
   DrawVersionFrame(con_, kVersion30);
   UseColour(con_, Role::Dialog);
-  if (AskQuestionBox(con_, {.box = QuestionBox{.top = 9, .left = 23, .inner = 33, .height = 2},
-                             .lines = {" Сгpуппиpованы ли Ваши данные    "_cp, " в четыpехпольную таблицу ? (Y/N)"_cp},
-                             .answerRow = 11,
-                             .answerCol = 53,
-                             .answer = "Y/N",
-                             .keys = EntryCheckAnswers()}))
+  if (AskQuestion(con_,
+                  {.box = QuestionBox{.top = 9, .left = 23, .inner = 33, .height = 2},
+                   .lines = {" Сгpуппиpованы ли Ваши данные    "_cp, " в четыpехпольную таблицу ? (Y/N)"_cp},
+                   .answerRow = 11,
+                   .answerCol = 53,
+                   .answer = "Y/N",
+                   .keys = EntryCheckAnswers()}))
     InputFourFieldTables();
   con_.write(10, 24, "    Нужен ли ввод данных ?   "_cp);
   con_.write(11, 24, blanks(27));

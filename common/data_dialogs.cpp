@@ -20,7 +20,7 @@ float percentOf(double numerator, double denominator, int sample, int trait) {
 
 // The report-file dialog's box on rows row..row+2 at column 18, in Dialog,
 // with `text` inside.
-QuestionBoxForm reportFileBox(int row, std::string_view text) {
+QuestionForm reportFileBox(int row, std::string_view text) {
   return {.box = QuestionBox{.top = row, .left = 18, .inner = 42}, .lines = {text}};
 }
 
@@ -82,13 +82,13 @@ void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDi
 }
 
 bool AskPrintTable(Console& con, int row, std::string_view question) {
-  return AskQuestionBox(con, {.row = row,
-                              .col = 4,
-                              .lines = {question},
-                              .answerRow = row,
-                              .answerCol = 55,
-                              .answer = "N/Y",
-                              .keys = LowerCaseAnswers()});
+  return AskQuestion(con, {.row = row,
+                           .col = 4,
+                           .lines = {question},
+                           .answerRow = row,
+                           .answerCol = 55,
+                           .answer = "N/Y",
+                           .keys = LowerCaseAnswers()});
 }
 
 bool AskPrintTable(Console& con) {
@@ -206,17 +206,17 @@ OutputFileForm FullOutputFileForm(Target no) {
 }
 
 bool AskReportFileQuestion(Console& con, int boxRow) {
-  QuestionBoxForm question = reportFileBox(boxRow, " Будете выводить pезультаты в файл ?(   ) "_cp);
+  QuestionForm question = reportFileBox(boxRow, " Будете выводить pезультаты в файл ?(   ) "_cp);
   question.answerRow = boxRow + 1;
   question.answerCol = 56;
   question.answer = "Y/N";
   question.after = Role::Window;
   question.keys = ReportFileAnswers();
-  return AskQuestionBox(con, question);
+  return AskQuestion(con, question);
 }
 
 void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& form) {
-  DrawQuestionBox(con, reportFileBox(form.boxRow, " Введите имя файла для вывода инфоpмации: "_cp));
+  DrawQuestion(con, reportFileBox(form.boxRow, " Введите имя файла для вывода инфоpмации: "_cp));
   // A name that cannot be opened is told under the field, and the field is
   // asked again; the message goes when a name is taken.
   std::size_t shown = 0;

@@ -52,7 +52,7 @@ bool AskYesNo(Console& con, const YesNoKeys& keys) {
   return ReadAnswer(con, {keys.yes, keys.no}, keys.beeps) == 0;
 }
 
-void DrawQuestionBox(Console& con, const QuestionBoxForm& form) {
+void DrawQuestion(Console& con, const QuestionForm& form) {
   if (const auto& b = form.box) {
     DrawShadowBox(con, {.top = b->top,
                         .left = b->left,
@@ -72,8 +72,8 @@ void DrawQuestionBox(Console& con, const QuestionBoxForm& form) {
   UseColour(con, form.after);
 }
 
-bool AskQuestionBox(Console& con, const QuestionBoxForm& form) {
-  DrawQuestionBox(con, form);
+bool AskQuestion(Console& con, const QuestionForm& form) {
+  DrawQuestion(con, form);
   return AskYesNo(con, form.keys);
 }
 

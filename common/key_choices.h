@@ -51,8 +51,8 @@ struct QuestionBox {
   int height = 1;         // the rows between the top and the bottom line
 };
 
-struct QuestionBoxForm {
-  Role colour = Role::Dialog;        // of the box and the question
+struct QuestionForm {
+  Role colour = Role::Dialog;  // of the box and the question
   // None: no box of its own (a further question in a box already drawn, or
   // a question on the bare screen).
   std::optional<QuestionBox> box{};
@@ -68,9 +68,9 @@ struct QuestionBoxForm {
   YesNoKeys keys{};
 };
 // The box, the question's lines, the answer mark; then colour `after`.
-void DrawQuestionBox(Console& con, const QuestionBoxForm& form);
+void DrawQuestion(Console& con, const QuestionForm& form);
 // The question drawn and answered by one key (AskYesNo): true for yes.
-bool AskQuestionBox(Console& con, const QuestionBoxForm& form);
+bool AskQuestion(Console& con, const QuestionForm& form);
 
 // One way out of a key loop: the keys that take it and where it leads.
 struct KeyChoice {

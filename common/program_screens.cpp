@@ -107,8 +107,7 @@ void StartProgram(Machine& m, const BlockMenuForm& form) {
 
 void DrawTitleBox(Console& con, const ProgramTitleForm& form) {
   DrawMenuBox(con, Role::Panel, form.inner, form.shadow);
-  if (form.eraseAfterTop > 0)
-    Put(con, 3, 25 + form.inner, Role::Dialog, blanks(form.eraseAfterTop));
+  if (form.eraseAfterTop > 0) Put(con, 3, 25 + form.inner, Role::Dialog, blanks(form.eraseAfterTop));
   if (form.escLine.empty())
     Put(con, 9, 24, Role::Shadow, blanks(form.inner + 3));
   else

@@ -98,14 +98,14 @@ void Mmdiv::askNeiTable(int row) {
   requireTableMemory(3, neiFiles_.samples, neiFiles_.traits);
   neiFiles_.noTable = false;
   // The question is in the field colour that the typed name leaves.
-  if (AskQuestionBox(con_, {.colour = Role::Field,
-                             .row = row,
-                             .col = 4,
-                             .lines = {"Печатать таблицу встpeчаемости фенов по выбоpкам?   "_cp},
-                             .answerRow = row,
-                             .answerCol = 56,
-                             .answer = "(N/Y)",
-                             .keys = LowerCaseAnswers()}))
+  if (AskQuestion(con_, {.colour = Role::Field,
+                         .row = row,
+                         .col = 4,
+                         .lines = {"Печатать таблицу встpeчаемости фенов по выбоpкам?   "_cp},
+                         .answerRow = row,
+                         .answerCol = 56,
+                         .answer = "(N/Y)",
+                         .keys = LowerCaseAnswers()}))
     PrintNeiFrequencyTable();
   UseColour(con_, Role::Dialog);
   neiFiles_.noTable = true;

@@ -187,14 +187,14 @@ void Polymix::PrintFrequencyTable() {
 // --- Questions and bars.
 
 void Polymix::AskComputeMuAndH() {
-  if (AskQuestionBox(con_, {.box = QuestionBox{.top = 1, .left = 16, .inner = 48, .height = 3},
-                             .lines = {" Нужно ли считать для каждой выбоpки показатели:"_cp,
-                                       " Mю- сp. число фенов (с ошибкой Sm) и h - долю  "_cp,
-                                       " pедких фенов (с ошибкой Sh) ?          (N/Y)   "_cp},
-                             .answerRow = 4,
-                             .answerCol = 58,
-                             .answer = "N/Y",
-                             .keys = EitherCaseAnswers(false)}))
+  if (AskQuestion(con_, {.box = QuestionBox{.top = 1, .left = 16, .inner = 48, .height = 3},
+                         .lines = {" Нужно ли считать для каждой выбоpки показатели:"_cp,
+                                   " Mю- сp. число фенов (с ошибкой Sm) и h - долю  "_cp,
+                                   " pедких фенов (с ошибкой Sh) ?          (N/Y)   "_cp},
+                         .answerRow = 4,
+                         .answerCol = 58,
+                         .answer = "N/Y",
+                         .keys = EitherCaseAnswers(false)}))
     ChooseMuOutput();
   AskComputeSimilarity();
 }
@@ -227,12 +227,13 @@ void Polymix::ChooseMuOutput() {
 
 void Polymix::AskComputeSimilarity() {
   con_.cls();
-  if (AskQuestionBox(con_, {.box = QuestionBox{.top = 3, .left = 21, .inner = 35, .height = 2},
-                             .lines = {"Нужен ли pасчет показателя сходcтва"_cp, " и кpитеpия идентичности?     (Y/N)"_cp},
-                             .answerRow = 5,
-                             .answerCol = 53,
-                             .answer = "Y/N",
-                             .keys = EitherCaseAnswers(false)}))
+  if (AskQuestion(con_, {.box = QuestionBox{.top = 3, .left = 21, .inner = 35, .height = 2},
+                         .lines = {"Нужен ли pасчет показателя сходcтва"_cp,
+                                   " и кpитеpия идентичности?     (Y/N)"_cp},
+                         .answerRow = 5,
+                         .answerCol = 53,
+                         .answer = "Y/N",
+                         .keys = EitherCaseAnswers(false)}))
     ChooseSimilarityOutput();
   ShowBlockMenu();
 }

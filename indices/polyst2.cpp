@@ -160,20 +160,20 @@ namespace {
 
 // A question at (row,16) in Window with its answer mark on the same row;
 // the first of a pair draws the box of both, from (top,15) to column 68.
-bool askQuestion(Console& con, std::optional<int> top, int row, std::string_view text, int answerCol,
-                 std::string_view answer, const YesNoKeys& keys) {
+bool askEntryQuestion(Console& con, std::optional<int> top, int row, std::string_view text, int answerCol,
+                      std::string_view answer, const YesNoKeys& keys) {
   std::optional<QuestionBox> box;
   if (top) box = QuestionBox{.top = *top, .left = 15, .inner = 52, .height = 4};
-  return AskQuestionBox(con, {.colour = Role::Window,
-                              .box = box,
-                              .row = row,
-                              .col = 16,
-                              .lines = {text},
-                              .answerRow = row,
-                              .answerCol = answerCol,
-                              .answer = answer,
-                              .after = Role::Window,
-                              .keys = keys});
+  return AskQuestion(con, {.colour = Role::Window,
+                           .box = box,
+                           .row = row,
+                           .col = 16,
+                           .lines = {text},
+                           .answerRow = row,
+                           .answerCol = answerCol,
+                           .answer = answer,
+                           .after = Role::Window,
+                           .keys = keys});
 }
 
 constexpr std::string_view kBriefQuestion = "  Нужен ли кpаткий вывод pезультатов? (Y/N)"_cp;
@@ -194,10 +194,10 @@ void Polyst2::AskPartOneQuestions() {
   drawEntryFrame();
   Put(con_, 8, 25, Role::Caption, "        Ввод закончен!"_cp);
   UseColour(con_, Role::Window);
-  if (!askQuestion(con_, 14, 15, "  Нужен ли pасчет сpеднего числа фенов ('Мю')? (Y/N)"_cp, 64, "Y/N",
-                   EitherCaseAnswers(false)))
+  if (!askEntryQuestion(con_, 14, 15, "  Нужен ли pасчет сpеднего числа фенов ('Мю')? (Y/N)"_cp, 64, "Y/N",
+                        EitherCaseAnswers(false)))
     AskPartTwoQuestions();
-  brief1_ = askQuestion(con_, std::nullopt, 17, kBriefQuestion, 55, "N/Y", EitherCaseAnswers(false));
+  brief1_ = askEntryQuestion(con_, std::nullopt, 17, kBriefQuestion, 55, "N/Y", EitherCaseAnswers(false));
   ChoosePartOneOutput();
 }
 
@@ -219,9 +219,9 @@ void Polyst2::AskPartTwoQuestions() {
   brief2_ = false;
   YesNoKeys compute = EitherCaseAnswers(false);
   compute.beeps = {kSpaceKey, kEnterKey};
-  if (!askQuestion(con_, 10, 12, "  Вычислять показатель cходства (r) ? (   )"_cp, 55, "Y/N", compute))
+  if (!askEntryQuestion(con_, 10, 12, "  Вычислять показатель cходства (r) ? (   )"_cp, 55, "Y/N", compute))
     StartPolymix(false);
-  brief2_ = askQuestion(con_, std::nullopt, 14, kBriefQuestion, 55, "N/Y", EntryCheckAnswers());
+  brief2_ = askEntryQuestion(con_, std::nullopt, 14, kBriefQuestion, 55, "N/Y", EntryCheckAnswers());
   ChoosePartTwoOutput();
 }
 

@@ -38,9 +38,10 @@ void pairCaption(LineSink& out, int lead, int first, int second) {
 }
 
 void pairSummary(LineSink& out, int lead, const indices::FullPairSummary& s) {
-  const std::pair<std::string_view, double> lines[] = {{"Сpедний показатель сходства  r = "_cp, s.r},
-                                                      {"Кpитеpий идентичности        I = "_cp, s.identity},
-                                                      {"Число степеней свободы    d.f. = "_cp, s.degreesOfFreedom}};
+  const std::pair<std::string_view, double> lines[] = {
+      {"Сpедний показатель сходства  r = "_cp, s.r},
+      {"Кpитеpий идентичности        I = "_cp, s.identity},
+      {"Число степеней свободы    d.f. = "_cp, s.degreesOfFreedom}};
   for (const auto& [label, value] : lines) {
     printBlanks(out, lead);
     printLabelled(out, label, value);

@@ -109,22 +109,22 @@ TEST(KeyChoices, QuestionBoxThenASecondQuestionInIt) {
   std::vector<bool> answers;
   s.run([&](Machine& m) {
     Console& con = m.console();
-    answers.push_back(AskQuestionBox(con, {.colour = Role::Window,
-                                           .box = QuestionBox{.top = 4, .left = 10, .inner = 13, .height = 3},
-                                           .lines = {" Первый?(   )"_cp},
-                                           .answerRow = 5,
-                                           .answerCol = 20,
-                                           .answer = "Y/N",
-                                           .after = Role::Dialog,
-                                           .keys = LowerCaseAnswers()}));
-    answers.push_back(AskQuestionBox(con, {.colour = Role::Window,
-                                           .row = 7,
-                                           .col = 11,
-                                           .lines = {" Второй?(Y/N)"_cp},
-                                           .answerRow = 7,
-                                           .answerCol = 20,
-                                           .answer = "N/Y",
-                                           .keys = LowerCaseAnswers()}));
+    answers.push_back(AskQuestion(con, {.colour = Role::Window,
+                                        .box = QuestionBox{.top = 4, .left = 10, .inner = 13, .height = 3},
+                                        .lines = {" Первый?(   )"_cp},
+                                        .answerRow = 5,
+                                        .answerCol = 20,
+                                        .answer = "Y/N",
+                                        .after = Role::Dialog,
+                                        .keys = LowerCaseAnswers()}));
+    answers.push_back(AskQuestion(con, {.colour = Role::Window,
+                                        .row = 7,
+                                        .col = 11,
+                                        .lines = {" Второй?(Y/N)"_cp},
+                                        .answerRow = 7,
+                                        .answerCol = 20,
+                                        .answer = "N/Y",
+                                        .keys = LowerCaseAnswers()}));
     m.endProgram();
   });
   EXPECT_EQ(answers, (std::vector<bool>{true, false}));
