@@ -42,7 +42,7 @@ YesNoKeys AnyKeyButNoAnswers();
 // keys are ignored (or are a yes, where the keys say so).
 bool AskYesNo(Console& con, const YesNoKeys& keys);
 
-// --- A one-key question in a box.
+// --- A one-key question with its answer mark, in a box or on the bare screen.
 
 // The box of a question: single lines, no shadow, blank inside.
 struct QuestionBox {
