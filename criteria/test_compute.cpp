@@ -35,7 +35,7 @@ void guardZeroCounts(TestData& data, int s, int t) {
 
 }  // namespace
 
-SampleTraitMatrix AbsentCounts(const SampleTraitMatrix& k, const SampleTraitMatrix& n) {
+SampleTraitMatrix absentCounts(const SampleTraitMatrix& k, const SampleTraitMatrix& n) {
   SampleTraitMatrix d(n.samples(), n.traits());
   for (int s = 1; s <= n.samples(); ++s)
     for (int t = 1; t <= n.traits(); ++t)
@@ -43,7 +43,7 @@ SampleTraitMatrix AbsentCounts(const SampleTraitMatrix& k, const SampleTraitMatr
   return d;
 }
 
-ExpectedRatio MakeExpectedRatio(float p, float q) {
+ExpectedRatio makeExpectedRatio(float p, float q) {
   const std::string where = "P,Q";
   ExpectedRatio r;
   r.p = p;
@@ -53,12 +53,12 @@ ExpectedRatio MakeExpectedRatio(float p, float q) {
   return r;
 }
 
-MultipleGWork MakeMultipleGWork(const TestData& data) {
+MultipleGWork makeMultipleGWork(const TestData& data) {
   return {SampleTraitMatrix(data.samples, data.traits), SampleTraitMatrix(data.samples, data.traits),
           SampleTraitMatrix(data.samples, data.traits)};
 }
 
-MultipleGTrait ComputeMultipleGTrait(TestData& data, MultipleGWork& work, const ExpectedRatio& ratio, int t) {
+MultipleGTrait computeMultipleGTrait(TestData& data, MultipleGWork& work, const ExpectedRatio& ratio, int t) {
   double sumNL = 0, sumKL = 0, sumDL = 0, sumK = 0, sumD = 0;
   double cellTerms = 0;  // Σ|k·ln k| + Σ|d·ln d| + Σ|n·ln n|
   for (int s = 1; s <= data.samples; ++s) {
@@ -100,7 +100,7 @@ MultipleGTrait ComputeMultipleGTrait(TestData& data, MultipleGWork& work, const 
   return out;
 }
 
-float PairG(TestData& data, int i, int j, int t) {
+float pairG(TestData& data, int i, int j, int t) {
   const std::string where = pairTraitName(i, j, t);
   guardZeroCounts(data, i, t);
   guardZeroCounts(data, j, t);
@@ -122,7 +122,7 @@ float PairG(TestData& data, int i, int j, int t) {
   return gStatistic((((static_cast<double>(cells) - rows) - columns) + totalTerm) * 2, terms, where);
 }
 
-ChiSquareTrait ComputeChiSquareTrait(const TestData& data, SampleTraitMatrix& proportions, int t) {
+ChiSquareTrait computeChiSquareTrait(const TestData& data, SampleTraitMatrix& proportions, int t) {
   ChiSquareTrait out;
   double sumK = 0, sumN = 0;
   for (int s = 1; s <= data.samples; ++s) {
@@ -142,7 +142,7 @@ ChiSquareTrait ComputeChiSquareTrait(const TestData& data, SampleTraitMatrix& pr
   return out;
 }
 
-FisherTrait ComputeFisherTrait(const TestData& data, int i, int j, int t) {
+FisherTrait computeFisherTrait(const TestData& data, int i, int j, int t) {
   const std::string where = pairTraitName(i, j, t);
   const float ni = data.n(i, t);
   const float nj = data.n(j, t);

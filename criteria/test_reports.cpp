@@ -161,7 +161,7 @@ void TestProgram::RunMultipleGTest() {
                 Role::Window, true))
     ShowBlockMenu();
   con_.cls();
-  work_ = criteria::MakeMultipleGWork(data_);
+  work_ = criteria::makeMultipleGWork(data_);
   con_.cls();
   chooseOutputTarget(Test::MultipleG);
 }
@@ -188,7 +188,7 @@ void TestProgram::AskExpectedRatio(OutputTarget target) {
   if (next < kRows) con_.write(next + 1, 1, blanks(31));
   con_.write(9, 30, plainNumber(pq[0]) + "," + plainNumber(pq[1]));
   UseColour(con_, Role::Dialog);
-  ratio_ = criteria::MakeExpectedRatio(pq[0], pq[1]);
+  ratio_ = criteria::makeExpectedRatio(pq[0], pq[1]);
   if (target != OutputTarget::File) {
     con_.cls();
     Put(con_, 11, 28, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
@@ -239,7 +239,7 @@ void PrintMultipleGSummary(LineSink& out, int indent, const criteria::MultipleGT
 void TestProgram::WriteMultipleGReport(LineSink& out) {
   for (int t = 1; t <= data_.traits; ++t) {
     con_.step();
-    const criteria::MultipleGTrait g = criteria::ComputeMultipleGTrait(data_, work_, ratio_, t);
+    const criteria::MultipleGTrait g = criteria::computeMultipleGTrait(data_, work_, ratio_, t);
     out.endLine();
     out.put("                      Пpизнак"_cp);
     printPlainInteger(out, t);
@@ -285,7 +285,7 @@ void TestProgram::ShowMultipleGReport() {
   UseColour(con_, Role::Dialog);
   con_.cls();
   for (int t = 1; t <= data_.traits; ++t) {
-    const criteria::MultipleGTrait g = criteria::ComputeMultipleGTrait(data_, work_, ratio_, t);
+    const criteria::MultipleGTrait g = criteria::computeMultipleGTrait(data_, work_, ratio_, t);
     con_.cls();
     con_.newline();
     con_.print("       МНОЖЕСТВЕННЫЙ G-КРИТЕРИЙ ДЛЯ "_cp);
@@ -336,7 +336,7 @@ void TestProgram::WriteChiSquareLines(LineSink& out) {
   proportions_ = SampleTraitMatrix(data_.samples, data_.traits);
   for (int t = 1; t <= data_.traits; ++t) {
     con_.step();
-    const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
+    const criteria::ChiSquareTrait c = criteria::computeChiSquareTrait(data_, proportions_, t);
     printBlanks(out, 19);
     printPlainInteger(out, t);
     printBlanks(out, 7);
@@ -380,7 +380,7 @@ void TestProgram::ShowChiSquareReport() {
   nextZone(con_);
   con_.println("ХИ-КВAДРAТ"_cp);
   for (int t = 1; t <= data_.traits; ++t) {
-    const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
+    const criteria::ChiSquareTrait c = criteria::computeChiSquareTrait(data_, proportions_, t);
     printBlanks(con_, 15);
     printPlainInteger(con_, t);
     nextZone(con_);
@@ -432,7 +432,7 @@ void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
     double sum = 0;
     for (int t = 1; t <= data_.traits; ++t) {
       con_.step();
-      const float g = criteria::PairG(data_, i, j, t);
+      const float g = criteria::pairG(data_, i, j, t);
       sum += g;
       printBlanks(out, 15);
       printPlainInteger(out, t);
@@ -480,7 +480,7 @@ void TestProgram::ShowPairGReport() {
     page.reset();
     double sum = 0;
     for (int t = 1; t <= data_.traits; ++t) {
-      const float g = criteria::PairG(data_, i, j, t);
+      const float g = criteria::pairG(data_, i, j, t);
       sum += g;
       printBlanks(con_, 23);
       printPlainInteger(con_, t);
@@ -548,7 +548,7 @@ void TestProgram::WriteFisherLines(LineSink& out) {
     out.endLine();
     for (int t = 1; t <= data_.traits; ++t) {
       con_.step();
-      PrintFisherRow(out, 12, t, criteria::ComputeFisherTrait(data_, i, j, t), 3);
+      PrintFisherRow(out, 12, t, criteria::computeFisherTrait(data_, i, j, t), 3);
     }
   }
   printLine(out, rule);
@@ -592,7 +592,7 @@ void TestProgram::ShowFisherReport() {
     con_.newline();
     page.reset();
     for (int t = 1; t <= data_.traits; ++t) {
-      PrintFisherRow(con_, 11, t, criteria::ComputeFisherTrait(data_, i, j, t), 4);
+      PrintFisherRow(con_, 11, t, criteria::computeFisherTrait(data_, i, j, t), 4);
       page.lineWritten();
     }
     con_.println("      Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);

@@ -399,6 +399,35 @@ TEST(Anova, QualitativeCountsAskAgain) {
   EXPECT_EQ(t.text(6, 31, 15), "Redo from start");
 }
 
+// One message at a time beside a count, and a long line leaves the frame and
+// the rows under its field as they were.
+TEST(Anova, DialogMessagesStandOneAtATime) {
+  Session t;
+  t.keys({ch('1'), Enter}).line("2").line("-1").line("1.5").line("99999999");
+  runAnova(t);
+  EXPECT_EQ(t.text(5, 31, 49), std::string(49, ' '));
+  EXPECT_EQ(t.text(6, 31, 15), "Redo from start");
+
+  Session k;
+  k.keys({ch('2'), Enter}).line("0").line("2.5");
+  runAnova(k);
+  EXPECT_EQ(k.text(3, 40, 41), std::string(40, ' ') + "║");
+  EXPECT_EQ(k.text(4, 40, 15), "Redo from start");
+
+  Session wide;
+  wide.keys({ch('1'), Enter}).line(std::string(200, 'x'));
+  runAnova(wide);
+  for (int row = 3; row <= 5; ++row) EXPECT_EQ(wide.text(row, 80, 1), "║") << row;
+
+  Session name;
+  name.keys({ch('1'), Enter}).line("2").line("3").line(std::string(200, 'f'));
+  runAnova(name);
+  EXPECT_EQ(name.text(7, 36, 45), std::string(45, 'f'));
+  EXPECT_EQ(name.trimmed(8), "║" + std::string(78, ' ') + "║");
+  EXPECT_EQ(name.text(9, 1, 36), "║  Введите имя файла-знаменателей:  ");
+  EXPECT_EQ(name.text(9, 63, 18), std::string(17, ' ') + "║");
+}
+
 // The entry: k must be a whole number from 2 to 18, asked again on its own
 // row; a line shows back as its three numbers.
 TEST(Anova, QuantitativeEntryAsksAgain) {
