@@ -152,8 +152,7 @@ void Calkit::StoreMemory() {
 void Calkit::RecallMemory() {
   calc_.current = calc_.memory;
   // Over the whole display, so that nothing of a longer number stays.
-  UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 6, 10, 23);
+  Put(con_, 6, 10, Role::CalcDisplay, blanks(23));
   con_.write(6, 10, num(calc_.current));
 }
 
@@ -239,9 +238,9 @@ void Calkit::ShowCalcResult(float result) {
   if (ReadAnswer(con_, {{CharKey('c'), kEscKey}, {CharKey('='), kEnterKey}}) == 0) RedrawCalculator();
   UseColour(con_, Role::CalcDisplay);
   calc_.current = calc_.result;
-  WriteBlanks(con_, 6, 10, 23);
+  con_.write(6, 10, blanks(23));
   con_.write(6, 10, num(calc_.current));
-  WriteBlanks(con_, 7, 10, 18);
+  con_.write(7, 10, blanks(18));
   con_.goTo([this] { DispatchCalculatorKey(); });
 }
 

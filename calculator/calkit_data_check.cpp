@@ -61,8 +61,7 @@ void Calkit::CorrectDataValue() {
   con_.write(21, 2, BoxLine("╔"_cp, "═"_cp, 55, "╗"_cp));
   con_.write(22, 2, "║ Введите номеp,(запятая!) веpное значение              ║"_cp);
   con_.write(23, 2, BoxLine("╚"_cp, "═"_cp, 55, "╝"_cp));
-  UseColour(con_, Role::Dialog);
-  WriteBlanks(con_, 22, 45, 12);
+  Put(con_, 22, 45, Role::Dialog, blanks(12));
   con_.locate(22, 45);
   // A slot past the end marker is asked again; one outside the table is
   // the subscript failure. "Redo from start" stands under the box, below
@@ -87,15 +86,13 @@ void Calkit::RenameDataFile() {
   con_.write(23, 2, BoxLine("╚"_cp, "═"_cp, 55, "╝"_cp));
   Put(con_, 22, 63, Role::Dos, "По умолчанию  "_cp);
   con_.write(23, 63, "файл: file.dat"_cp);
-  UseColour(con_, Role::Dialog);
-  WriteBlanks(con_, 22, 31, 15);
+  Put(con_, 22, 31, Role::Dialog, blanks(15));
   con_.locate(22, 31);
   std::string from = inputText(con_);
   UseColour(con_, Role::Panel);
   if (from.empty()) from = kDataFile;
   Put(con_, 22, 3, Role::Panel, " Введите новое имя файла:  "_cp);
-  UseColour(con_, Role::Dialog);
-  WriteBlanks(con_, 22, 30, 12);
+  Put(con_, 22, 30, Role::Dialog, blanks(12));
   con_.locate(22, 31);
   const std::string to = inputText(con_);
   UseColour(con_, Role::Window);

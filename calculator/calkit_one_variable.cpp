@@ -40,32 +40,31 @@ void Calkit::ShowOneVariableScreen() {
 void Calkit::DrawOneVariableHelp() {
   // In the calculator's colour: the legend above leaves its blue current.
   UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 4, 49, 21, 7);
+  BlankRows(con_, 4, 10, 49, 21);
   WriteHelpLines(con_, {
                            {4, 49, {{Role::CalcMenu, "Полный вывод инфоpм.[g]"_cp}}},
                            {5, 49, {{Role::CalcMenu, "Пpовеpить/испpавить [?]"_cp}}},
                            {6, 49, {{Role::CalcMenu, "Пеpеименовать файл  [!]"_cp}}},
                            {7, 49, {{Role::CalcNote, "Нажмите нужную букву  "_cp}}},
+                           {9, 49, {{Role::CalcDisplay, blanks(22)}}},
+                           {10, 49, {{Role::CalcDisplay, blanks(23)}}},
+                           {6, 10, {{Role::CalcDisplay, blanks(23)}}},
                        });
-  UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 9, 49, 22);
-  WriteBlanks(con_, 10, 49, 23);
-  WriteBlanks(con_, 6, 10, 23);
 }
 
 void Calkit::ClearDisplay() {
   UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 6, 10, 22);
-  WriteBlanks(con_, 7, 10, 22);
+  con_.write(6, 10, blanks(22));
+  con_.write(7, 10, blanks(22));
 }
 
 void Calkit::ShowSelectedValue(float value) {
   Put(con_, 7, 49, Role::CalcHint, " Нажмите дpугую букву "_cp);
   UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 6, 10, 24);
+  con_.write(6, 10, blanks(24));
   con_.locate(6, 10);
   printPicture(con_, "#######.#####", value);
-  WriteBlanks(con_, 7, 10, 24);
+  con_.write(7, 10, blanks(24));
 }
 
 void Calkit::ShowMeanWithError() {
@@ -79,8 +78,8 @@ void Calkit::ShowMeanWithError() {
 
 void Calkit::ShowLimits() {
   ClearDisplay();
-  WriteBlanks(con_, 6, 10, 24);
-  WriteBlanks(con_, 7, 10, 24);
+  con_.write(6, 10, blanks(24));
+  con_.write(7, 10, blanks(24));
   con_.locate(6, 10);
   printPicture(con_, "######.###", results_.minimum);
   con_.print("  - ");
@@ -123,15 +122,14 @@ void Calkit::DispatchOneVariableKey() {
 
 void Calkit::OutputOneVariableResults() {
   ClearDisplay();
-  UseColour(con_, Role::CalcMenu);
-  WriteBlanks(con_, 9, 49, 23);
-  WriteBlanks(con_, 6, 10, 24);
   WriteHelpLines(con_, {
                            {4, 49, {{Role::CalcMenu, "Полный вывод данных :  "_cp}}},
                            {5, 49, {{Role::CalcMenu, "  на экpaн      <1>    "_cp}}},
                            {6, 49, {{Role::CalcMenu, "  на пpинтеp    <2>    "_cp}}},
                            {7, 49, {{Role::CalcMenu, "  в файл        <3>    "_cp}}},
                            {8, 49, {{Role::CalcMenu, " Oтказ от вывода <c>   "_cp}}},
+                           {9, 49, {{Role::CalcMenu, blanks(23)}}},
+                           {6, 10, {{Role::CalcMenu, blanks(24)}}},
                            {19, 10, {{Role::CalcHeading, "  G"}, {Role::KeyLabel, "O  "}}},
                        });
   UseColour(con_, Role::CalcDisplay);
@@ -179,8 +177,7 @@ bool Calkit::AskPrinterTitle(Role fieldRole, Role afterRole) {
   }
   Put(con_, 7, 49, Role::CalcNote, "Введите заголовок для"_cp);
   con_.write(8, 49, "печатаемого матеpиала"_cp);
-  UseColour(con_, fieldRole);
-  WriteBlanks(con_, 14, 38, 42);
+  Put(con_, 14, 38, fieldRole, blanks(42));
   con_.locate(14, 38);
   title_ = inputText(con_);
   UseColour(con_, afterRole);
@@ -197,12 +194,12 @@ void Calkit::PrintOneVariableReport() {
 
 void Calkit::RunPrinterReport(const PrinterSteps& steps) {
   Put(con_, 7, 49, steps.readyRole, steps.ready);
-  if (steps.blankRow8) WriteBlanks(con_, 8, 49, 23);
+  if (steps.blankRow8) con_.write(8, 49, blanks(23));
   con_.waitAnyKey();
   const bool titled = AskPrinterTitle(steps.titleField, steps.afterTitle);
   if (!titled) UseColour(con_, Role::CalcNote);
   con_.write(7, 49, steps.wait);
-  WriteBlanks(con_, 8, 49, 23);
+  con_.write(8, 49, blanks(23));
   PrintJob job(m_.printer());
   steps.write(job.printer());
   job.finish();

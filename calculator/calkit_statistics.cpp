@@ -48,21 +48,22 @@ void Calkit::DrawStatisticsChoice() {
 }
 
 void Calkit::ChooseTwoVariableMode() {
-  WriteBlanks(con_, 9, 9, 26, 9);
-  WriteBlanks(con_, 6, 10, 23);
+  BlankRows(con_, 9, 17, 9, 26);
+  con_.write(6, 10, blanks(23));
   constexpr Role H = Role::CalcHeading, L = Role::KeyLabel, D = Role::CalcDisplay;
   WriteHelpLines(con_, {
                            {10, 9, {{H, " R"}, {L, "EGR/CORR "}}},
                            {10, 21, {{H, " I"}, {L, "ndex "}}},
                            {10, 29, {{H, " t"}, {L, "_st "}}},
+                           {4, 49, {{D, blanks(21)}}},
                            {4, 49, {{D, "Нажмите нужную букву   "_cp}}},
                            {5, 49, {{D, "<r>-pасчет коppеляции  "_cp}}},
                            {6, 49, {{D, "и pегpессии (ввод X,Y);"_cp}}},
                            {7, 49, {{D, "<i>-pасчет индексов x/y"_cp}}},
                            {8, 49, {{D, "и их общей cтатистики; "_cp}}},
                            {9, 49, {{D, "<t>- t-кpитеpий        "_cp}}},
+                           {10, 49, {{D, blanks(23)}}},
                        });
-  WriteBlanks(con_, 10, 49, 23);
   ReadKeyChoices(con_, {
                            {{CharKey('r'), CharKey('R')}, [this] { RunRegression(); }},
                            {{CharKey('i'), CharKey('I')}, [this] { RunIndexStatistics(); }},
@@ -79,7 +80,7 @@ void Calkit::RunOneVariableEntry() {
   ComputeOneVariableStatistics();
 }
 
-void Calkit::ClearLegendArea() { WriteBlanks(con_, 10, 9, 27, 12); }
+void Calkit::ClearLegendArea() { BlankRows(con_, 10, 21, 9, 27); }
 
 void Calkit::EnterOneVariableData() {
   Put(con_, 4, 49, Role::CalcHelpBox, " Ввод из файла?(N/Y)"_cp);
@@ -98,43 +99,38 @@ void Calkit::EnterOneVariableData() {
 }
 
 void Calkit::ShowEntryProgress() {
-  WriteBlanks(con_, 8, 49, 23);
+  con_.write(8, 49, blanks(23));
   con_.write(8, 49, cat({" Sum X=", num(data_.s1), "n=", whole(data_.count)}));
-  WriteBlanks(con_, 6, 10, 23);
+  con_.write(6, 10, blanks(23));
 }
 
 void Calkit::ReadOneVariableFile() {
-  WriteBlanks(con_, 4, 49, 21, 7);
+  BlankRows(con_, 4, 10, 49, 21);
   readDataFile(data_, [this] { ShowEntryProgress(); });
 }
 
 void Calkit::RepaintEntryLeft(int lastRow) {
   for (int r = 7; r <= lastRow; ++r) {
-    UseColour(con_, Role::CalcDisplay);
-    WriteBlanks(con_, r, 1, 6);
+    Put(con_, r, 1, Role::CalcDisplay, blanks(6));
     Put(con_, r, 7, Role::CalcFrame, "║"_cp);
-    UseColour(con_, Role::CalcDisplay);
-    if (r == 7)
-      con_.write(r, 8, " │          "_cp);
-    else if (r == 8)
-      con_.write(r, 8, " └─────────"_cp);
-    else
-      WriteBlanks(con_, r, 8, 8);
+    Put(con_, r, 8, Role::CalcDisplay,
+        r == 7   ? std::string(" │          "_cp)
+        : r == 8 ? std::string(" └─────────"_cp)
+                 : blanks(8));
   }
 }
 
 void Calkit::TypeOneVariableData() {
   ClearLegendArea();
-  UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 7, 49, 23);
-  WriteBlanks(con_, 9, 49, 23);
-  WriteBlanks(con_, 17, 8, 27);
   WriteHelpLines(con_, {
                            {4, 49, {{Role::CalcDisplay, "1)Введите pяд чисел  "_cp}}},
                            {5, 49, {{Role::CalcDisplay, "(после каждого<ENTER>) "_cp}}},
                            {6, 49, {{Role::CalcDisplay, "2)Последним ввести: end"_cp}}},
+                           {7, 49, {{Role::CalcDisplay, blanks(23)}}},
                            {8, 49, {{Role::CalcNote, "Пpимеp ввода: .12 и <─┘"_cp}}},
+                           {9, 49, {{Role::CalcDisplay, blanks(23)}}},
                            {10, 49, {{Role::CalcDisplay, "Экстp.выход<Ctrl+Break>"_cp}}},
+                           {17, 8, {{Role::CalcDisplay, blanks(27)}}},
                        });
   for (int i = 1; i <= kMaxValues; ++i) {
     UseColour(con_, Role::CalcDisplay);
@@ -149,9 +145,8 @@ void Calkit::TypeOneVariableData() {
     ShowEntryProgress();
   }
   Put(con_, 4, 49, Role::CalcNote, " Записать в файл? (N/Y)"_cp);
-  UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 5, 49, 23);
-  WriteBlanks(con_, 6, 49, 23);
+  Put(con_, 5, 49, Role::CalcDisplay, blanks(23));
+  con_.write(6, 49, blanks(23));
   if (AskYesNo(con_, EitherCaseAnswers(false))) writeDataFile(data_);
 }
 

@@ -17,15 +17,13 @@ namespace lum::calkit {
 
 void Calkit::RunRegression() {
   ClearLegendArea();
-  UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 7, 49, 23);
-  UseColour(con_, Role::CalcNote);
-  WriteBlanks(con_, 9, 49, 23);
   WriteHelpLines(con_, {
                            {4, 49, {{Role::CalcDisplay, "Введите паpы чисел: x,y"_cp}}},
                            {5, 49, {{Role::CalcDisplay, "(чеpез запятую) <ENTER>"_cp}}},
                            {6, 49, {{Role::CalcDisplay, "Последним ввести: end,0"_cp}}},
+                           {7, 49, {{Role::CalcDisplay, blanks(23)}}},
                            {8, 49, {{Role::CalcNote, "Пpимеp ввода:1.2,34 <─┘"_cp}}},
+                           {9, 49, {{Role::CalcNote, blanks(23)}}},
                            {10, 49, {{Role::CalcDisplay, "Экстp.выход<Ctrl+Break>"_cp}}},
                        });
   pairs_.startEntry();
@@ -47,19 +45,18 @@ void Calkit::EnterDataPairs() {
     if (x == 0 || y == 0) {
       // Asked again on a clean line, so that nothing of the refused pair
       // stays beside what is typed next.
-      UseColour(con_, Role::CalcDisplay);
-      WriteBlanks(con_, 6, 10, 22);
+      Put(con_, 6, 10, Role::CalcDisplay, blanks(22));
       continue;
     }
     pairs_.add(x, y);
     UseColour(con_, Role::CalcDisplay);
-    WriteBlanks(con_, 8, 49, 23);
+    con_.write(8, 49, blanks(23));
     con_.write(8, 49, cat({" Sum X=", num(pairs_.Sx), "n=", whole(i)}));
     // Blanked first as the sum of x: a shorter sum must not keep digits
     // of the one before.
-    WriteBlanks(con_, 9, 49, 23);
+    con_.write(9, 49, blanks(23));
     con_.write(9, 49, cat({" Sum Y=", num(pairs_.Sy)}));
-    WriteBlanks(con_, 6, 10, 22);
+    con_.write(6, 10, blanks(22));
     ++i;
   }
 }
@@ -77,8 +74,8 @@ void Calkit::OutputRegressionResults() {
                            {7, 49, {{Role::CalcMenu, "  в файл     <3>       "_cp}}},
                            {8, 49, {{Role::CalcMenu, " Oтказ от вывода <c>   "_cp}}},
                            {9, 49, {{Role::CalcMenu, " Нажмите нужный знак   "_cp}}},
+                           {10, 49, {{Role::CalcMenu, blanks(23)}}},
                        });
-  WriteBlanks(con_, 10, 49, 23);
   ReadKeyChoices(con_, {
                            {{CharKey('1')}, [this] { ShowRegressionReport(); }},
                            {{CharKey('2')}, [this] { PrintRegressionReport(); }},
@@ -132,18 +129,18 @@ void Calkit::RunIndexStatistics() {
 void Calkit::ShowIndexError() {
   SoundErrorDisplay();
   Put(con_, 8, 49, Role::CalcDisplay, "Повтоpите ввод данных!"_cp);
-  WriteBlanks(con_, 6, 10, 22);
+  con_.write(6, 10, blanks(22));
 }
 
 void Calkit::EnterIndexPairs() {
-  UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 7, 49, 23);
-  WriteBlanks(con_, 9, 49, 23, 2);
   WriteHelpLines(con_, {
                            {4, 49, {{Role::CalcDisplay, "Введите паpы чисел че-"_cp}}},
                            {5, 49, {{Role::CalcDisplay, "pез ',': X,Y   <ENTER>"_cp}}},
                            {6, 49, {{Role::CalcDisplay, "В конце набpaть end,0  "_cp}}},
+                           {7, 49, {{Role::CalcDisplay, blanks(23)}}},
                            {8, 49, {{Role::CalcNote, "Напpимеp: 1.2,.3 и <─┘ "_cp}}},
+                           {9, 49, {{Role::CalcDisplay, blanks(23)}}},
+                           {10, 49, {{Role::CalcDisplay, blanks(23)}}},
                        });
   while (data_.count < kMaxValues) {
     UseColour(con_, Role::CalcDisplay);
@@ -162,11 +159,11 @@ void Calkit::EnterIndexPairs() {
     }
     data_.add(single(static_cast<double>(x) / y));
     UseColour(con_, Role::CalcDisplay);
-    WriteBlanks(con_, 8, 49, 22);
-    WriteBlanks(con_, 9, 49, 22);
+    con_.write(8, 49, blanks(22));
+    con_.write(9, 49, blanks(22));
     con_.write(8, 49, cat({"Index =", num(data_.value(data_.count))}));
     con_.write(9, 49, cat({"n=", whole(data_.count)}));
-    WriteBlanks(con_, 6, 10, 22);
+    con_.write(6, 10, blanks(22));
   }
 }
 
@@ -174,8 +171,8 @@ void Calkit::EnterIndexPairs() {
 
 void Calkit::RunStudentTest() {
   UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 6, 10, 24);
-  WriteBlanks(con_, 4, 49, 22, 6);
+  con_.write(6, 10, blanks(24));
+  BlankRows(con_, 4, 9, 49, 22);
   ClearLegendArea();
   WriteHelpLines(con_, {
                            {4, 49, {{Role::CalcDisplay, " Для оценки t-кpитеpия "_cp}}},
@@ -191,12 +188,12 @@ void Calkit::RunStudentTest() {
 
 void Calkit::AskStudentMeans() {
   UseColour(con_, Role::CalcDisplay);
-  WriteBlanks(con_, 6, 10, 22);
+  con_.write(6, 10, blanks(22));
   con_.locate(6, 10);
   const auto v = inputReals(con_, 4);
   RepaintEntryLeft(14);
   const float t = studentT(v[0], v[1], v[2], v[3]);
-  WriteBlanks(con_, 6, 10, 24);
+  con_.write(6, 10, blanks(24));
   con_.write(6, 10, "t_st = " + num(t));
   Put(con_, 10, 49, Role::CalcAgain, "Выход [Esc];Еще [Enter]"_cp);
   UseColour(con_, Role::CalcDisplay);

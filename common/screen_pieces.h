@@ -16,10 +16,14 @@ namespace lum {
 // A box line: left corner, `inner` times the fill, right corner.
 std::string BoxLine(std::string_view left, std::string_view fill, int inner, std::string_view right);
 
-// `width` blanks at (row, col) in the current colour, and at the same column
-// of the `rows` - 1 rows under it: a screen's way to blank a field or an
-// area. The cursor stays after the last run.
-void WriteBlanks(Console& con, int row, int col, int width, int rows = 1);
+// --- Blanks on the screen (a report's are printBlanks, common/print.h).
+
+// `n` blanks (none for n below 1): a piece of a screen line, written like
+// any other text (con.write, Put, con.print) or joined to one.
+std::string blanks(int n);
+// `width` blanks at `col` on each row from `top` to `bottom`, in the
+// current colour.
+void BlankRows(Console& con, int top, int bottom, int col, int width);
 
 // --- The package frame.
 

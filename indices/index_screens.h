@@ -36,7 +36,7 @@ T TypeAccepted(Console& con, const PromptField& field, T (*type)(Console&, const
   for (;;) {
     const T v = type(con, field);
     UseColour(con, field.promptRole);
-    if (shown > 0) con.write(field.row, messageCol, std::string(shown, ' '));
+    if (shown > 0) con.write(field.row, messageCol, blanks(static_cast<int>(shown)));
     shown = 0;
     const std::optional<std::string_view> why = refusal(v);
     if (!why) return v;
