@@ -191,13 +191,17 @@ struct TerminalBackend::Curses {
   SCREEN* screen = nullptr;
   bool colour = false;   // the terminal has colours
   bool sixteen = false;  // ... and 16 foregrounds with a pair for each combination
+  int backgrounds = 8;   // 16 where it has a pair for every background too
 
-  // The curses attributes and colour pair of a DOS attribute byte; false
+  // The curses attributes and colour pair of a cell's attribute; false
   // where the character itself cannot be shown (black on black).
-  bool look(std::uint8_t a, attr_t& attrs, short& pair) const {
-    int fg = a & 15;
-    int bg = (a >> 4) & 7;
-    attrs = (a & 0x80) ? A_BLINK : A_NORMAL;
+  bool look(std::uint16_t a, attr_t& attrs, short& pair) const {
+    const Colour c = Colour::fromAttribute(a);
+    int fg = c.fg & 15;
+    // A bright background is shown as itself where the terminal has the
+    // pairs; a terminal of eight colours can only show its dark half.
+    int bg = c.bg < backgrounds ? c.bg : c.bg & 7;
+    attrs = c.fg >= 16 ? A_BLINK : A_NORMAL;
     pair = 0;
     if (!colour) {
       if (bg != 0) attrs |= A_REVERSE;
@@ -232,11 +236,12 @@ struct TerminalBackend::Curses {
     if (!has_colors() || start_color() == ERR) return;
     colour = true;
     sixteen = COLORS >= 16 && COLOR_PAIRS > 128;
+    backgrounds = sixteen && COLOR_PAIRS > 256 ? 16 : 8;
     int fgs = sixteen ? 16 : 8;
-    for (int bg = 0; bg < 8; ++bg) {
+    for (int bg = 0; bg < backgrounds; ++bg) {
       for (int fg = 0; fg < fgs; ++fg) {
         short f = static_cast<short>(kCursesColour[fg & 7] + (fg & 8));
-        short b = kCursesColour[bg];
+        short b = static_cast<short>(kCursesColour[bg & 7] + (bg & 8));
         if (sixteen) {
           init_pair(static_cast<short>(1 + fg + 16 * bg), f, b);
         } else if (fg + 8 * bg != 0) {
@@ -684,7 +689,7 @@ bool TerminalBackend::readOne(Key& out) {
 std::string screenAsText(const Screen& screen) {
   auto shows = [&](int r, int c) {
     const Cell& cell = screen.cell(r, c);
-    return cell.ch != ' ' || ((cell.attr >> 4) & 7) != 0;
+    return cell.ch != ' ' || Colour::fromAttribute(cell.attr).bg != 0;
   };
   int lastRow = 0;
   for (int r = 1; r <= kRows; ++r)
@@ -694,7 +699,7 @@ std::string screenAsText(const Screen& screen) {
   static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
   std::string out;
   for (int r = 1; r <= lastRow; ++r) {
-    int attr = -1;
+    int attr = -1;  // none yet
     std::string run;
     for (int c = 1; c <= kColumns; ++c) {
       const Cell& cell = screen.cell(r, c);
@@ -702,9 +707,10 @@ std::string screenAsText(const Screen& screen) {
         out += cp866ToUtf8(run);
         run.clear();
         attr = cell.attr;
-        const int fg = attr & 15, bg = (attr >> 4) & 7;
+        const Colour c = Colour::fromAttribute(cell.attr);
+        const int fg = c.fg & 15, bg = c.bg;
         out += "\x1b[0;" + std::to_string(fg >= 8 ? 90 + kAnsi[fg - 8] : 30 + kAnsi[fg]) + ";" +
-               std::to_string(40 + kAnsi[bg]) + ((attr & 0x80) ? ";5m" : "m");
+               std::to_string(bg >= 8 ? 100 + kAnsi[bg - 8] : 40 + kAnsi[bg]) + (c.fg >= 16 ? ";5m" : "m");
       }
       run += static_cast<char>(cell.ch);
     }

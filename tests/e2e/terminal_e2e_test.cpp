@@ -75,5 +75,22 @@ TEST(TerminalE2E, TerminalsThatCannotBeUsedGetTheMessageAndNothingElse) {
   }
 }
 
+// The sixteen backgrounds reach the terminal as sixteen colours: 8 to 15
+// are the bright ones, never folded into 0-7.
+TEST(TerminalE2E, BrightBackgroundsShowAsTheirBrightColours) {
+  TmuxPane pane(scratchDir(), quote(LUM_COLOUR_PROBE_PATH));
+  ASSERT_TRUE(pane.waitFor("0123456789ABCDEF")) << pane.screen();
+  const std::string shown = pane.screenWithColours();
+  // DOS colour numbers to the terminal's (red 1, blue 4); 100 + n is bright.
+  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  for (int bg = 0; bg < 16; ++bg) {
+    const int code = bg < 8 ? 40 + kAnsi[bg] : 100 + kAnsi[bg - 8];
+    const std::string cell = "\x1b[" + std::to_string(code) + "m" + "0123456789ABCDEF"[bg];
+    EXPECT_NE(shown.find(cell), std::string::npos) << "background " << bg << ": " << shown.substr(0, 200);
+  }
+  pane.keys({"x"});
+  EXPECT_TRUE(pane.waitFor("EXIT=0")) << pane.screen();
+}
+
 }  // namespace
 }  // namespace lum::e2e
