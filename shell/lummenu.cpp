@@ -476,10 +476,12 @@ bool MainMenuProgram::ViewerAtEnd() {
   return c == std::char_traits<char>::eof() || c == 26;
 }
 
-// One line: CR LF and LF both end it; a last line may have no line end.
+// One line: CR LF and LF both end it; a last line may have no line end. A
+// text without line ends (a file of NULs) is taken a screen row's worth at
+// a time, so that a page never waits for a line that never ends.
 std::string MainMenuProgram::ReadViewerLine() {
   std::string line;
-  for (;;) {
+  while (line.size() < kColumns) {
     const int c = viewer_.peek();
     if (c == std::char_traits<char>::eof() || c == 26) return line;
     viewer_.get();
