@@ -329,10 +329,13 @@ void Flasym::InputFourFieldTables() {
   tables_.assign(static_cast<std::size_t>(traits) + 1, asym::FourField{});
   for (int t = 1; t <= traits; ++t) {
     con_.write(8 + t, 5, std::string(7, ' '));
-    // A table needs counts of 0 or more and at least one individual.
-    const std::vector<float> v = inputRealsWhere(con_, 4, [](const std::vector<float>& c) {
-      return asym::isValidFourField(asym::FourField{c[0], c[1], c[2], c[3]});
-    });
+    // A table needs whole counts of 0 or more and at least one individual.
+    const std::vector<float> v = inputRealsWhere(
+        con_, 4,
+        [](const std::vector<float>& c) {
+          return asym::isValidFourField(asym::FourField{c[0], c[1], c[2], c[3]});
+        },
+        LineValues::Counts);
     tables_[static_cast<std::size_t>(t)] = asym::FourField{v[0], v[1], v[2], v[3]};
     con_.write(8 + t, 1, "║          "_cp);
     for (float c : v) printPlain(con_, c);
@@ -450,25 +453,28 @@ void Flasym::ReviewDataArray() {
     con_.println("                                 М A С С И В "_cp);
     UseColour(con_, Role::Dialog);
     con_.println("                   Номеp особи   Cтоpоны: левaя      пpавая"_cp);
-    int counter = 1;
+    // 19 individuals a page on rows 3 to 21; a full page pauses at once,
+    // so a last full page is followed by one with the headings only.
+    ReportPager pager(con_, 19,
+                      {.text = "                                  < M O R E >",
+                       .colour = Role::Dialog,
+                       .heading =
+                           [this] {
+                             con_.println("                            П p о д о л ж е н и е"_cp);
+                             con_.println("                   Номеp объекта   Cтоpоны: левaя      пpавая"_cp);
+                           },
+                       .row = 22});
     const int n = static_cast<int>(x_.size());
     for (int i = 1; i <= n; ++i) {
-      ++counter;
-      con_.locate(counter + 1, 1);
+      const int row = pager.count() + 3;
+      con_.locate(row, 1);
       printBlanks(con_, 23);
       printPlainInteger(con_, i);
-      con_.locate(counter + 1, 44);
+      con_.locate(row, 44);
       printPlain(con_, x_[static_cast<std::size_t>(i - 1)]);
-      con_.locate(counter + 1, 55);
+      con_.locate(row, 55);
       printPlain(con_, y_[static_cast<std::size_t>(i - 1)]);
-      if (counter == 20) {
-        con_.write(22, 1, "                                  < M O R E >");
-        con_.waitAnyKey();
-        con_.cls();
-        counter = 1;
-        con_.println("                            П p о д о л ж е н и е"_cp);
-        con_.println("                   Номеp объекта   Cтоpоны: левaя      пpавая"_cp);
-      }
+      pager.lineWritten();
     }
     con_.newline();
   }

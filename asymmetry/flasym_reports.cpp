@@ -208,7 +208,7 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   Put(con_, 6, con_.column(), Role::Panel, " Ф "_cp);
   Put(con_, 6, con_.column(), Role::Window, "     хи-квадp.  G(джи)"_cp);
   con_.newline();
-  Put(con_, 7, 1, Role::Warning, "   ");
+  Put(con_, 7, 1, Role::TraitNumber, "   ");
   printPlainInteger(con_, trait);
   UseColour(con_, Role::Window);
   tableRowValues(con_, s);

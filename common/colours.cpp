@@ -75,6 +75,7 @@ constexpr std::array<RoleEntry, kRoleCount> kRoles = {{
     {Role::Reminder, {1, 3}, "Reminder"},
     {Role::ReportEmphasis, {15, 7}, "ReportEmphasis"},
     {Role::ReportShare, {5, 7}, "ReportShare"},
+    {Role::TraitNumber, {12, 15}, "TraitNumber"},
     {Role::LitLabel, {15, 0}, "LitLabel"},
     {Role::TablePage, {1, 3}, "TablePage"},
     {Role::PrintNotice, {16, 3}, "PrintNotice"},

@@ -74,6 +74,7 @@ enum class Role : std::uint8_t {
   Reminder,      // 1,3   test's reminder box before the command shell
   ReportEmphasis,  // 15,7  flasym's deviation lines, the page heading and the warning box
   ReportShare,     // 5,7   flasym's shares of the asymmetry components
+  TraitNumber,     // 12,15 flasym's trait number in the row of its table
   LitLabel,      // 15,0  the number label of a lit item in anova's menu
   TablePage,     // 1,3   anova's tables of the analysis of variance on the screen
   PrintNotice,   // 16,3  the blinking wait notice while anova prints

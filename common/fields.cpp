@@ -1,5 +1,6 @@
 #include "fields.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -18,16 +19,23 @@ constexpr std::string_view kRedo = "Redo from start";
 
 }  // namespace
 
-FieldRetry::FieldRetry(Console& con)
-    : con_(con), row_(con.screen().row()), col_(con.screen().column()), fieldColour_(con.screen().colour()) {}
+FieldRetry::FieldRetry(Console& con, MessagePlace place)
+    : con_(con),
+      place_(place),
+      row_(con.screen().row()),
+      col_(con.screen().column()),
+      fieldColour_(con.screen().colour()) {}
 
-void FieldRetry::accept() {
-  // Puts back what the messages covered, the last shown first.
-  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-    for (int i = 0; i < static_cast<int>(it->saved.size()); ++i)
-      con_.screen().cell(it->row, it->col + i) = it->saved[i];
+void FieldRetry::takeDown() {
+  // A cell written over since (the value taken, typed on into the message)
+  // keeps what it shows now.
+  Screen& s = con_.screen();
+  for (const Shown& m : shown_)
+    if (s.cell(m.under.row, m.under.col) == m.drawn) s.restore(m.under);
   shown_.clear();
 }
+
+void FieldRetry::accept() { takeDown(); }
 
 std::string FieldRetry::edit() {
   con_.locate(row_, col_);
@@ -38,31 +46,31 @@ std::string FieldRetry::edit() {
 void FieldRetry::blankTyped() {
   con_.screen().setColour(fieldColour_);
   // The typed line may have gone on over the next rows and scrolled the
-  // screen: the editor knows its cells and where the field now stands.
+  // screen: the editor knows its cells and where the field now stands, and
+  // a message on the scrolled rows moved up with them.
   std::tie(row_, col_) = con_.eraseLastEdit();
+  const int scrolled = con_.scrolledByLastEdit();
+  for (Shown& m : shown_)
+    if (m.under.row <= kLastScrollRow) m.under.row -= scrolled;
+  std::erase_if(shown_, [](const Shown& m) { return m.under.row < 1; });
 }
 
 void FieldRetry::show(int row, int col, std::string_view text, Colour colour) {
+  takeDown();
   Screen& s = con_.screen();
-  // A message shown there before gives way to this one.
-  for (auto it = shown_.begin(); it != shown_.end(); ++it) {
-    if (it->row != row || it->col != col) continue;
-    for (int i = 0; i < static_cast<int>(it->saved.size()); ++i) s.cell(row, col + i) = it->saved[i];
-    shown_.erase(it);
-    break;
-  }
-  const int len = std::min<int>(static_cast<int>(text.size()), kColumns - col + 1);
-  Shown m{row, col, {}};
-  for (int i = 0; i < len; ++i) m.saved.push_back(s.cell(row, col + i));
-  shown_.push_back(std::move(m));
+  const int last = std::min(place_.lastCol, kColumns);
+  const int len = std::clamp(last - col + 1, 0, static_cast<int>(text.size()));
+  for (int i = 0; i < len; ++i) shown_.push_back({{row, col + i, s.cell(row, col + i)}, {}});
   s.setColour(colour);
   s.locate(row, col);
   s.write(text.substr(0, static_cast<std::size_t>(len)));
+  for (Shown& m : shown_) m.drawn = s.cell(m.under.row, m.under.col);
 }
 
 void FieldRetry::refuse() {
   blankTyped();
-  show(row_ < kRows ? row_ + 1 : row_ - 1, col_, kRedo, fieldColour_);
+  const int row = place_.redoRow > 0 ? place_.redoRow : row_ < kRows ? row_ + 1 : row_ - 1;
+  show(row, place_.redoCol > 0 ? place_.redoCol : col_, kRedo, fieldColour_);
   con_.screen().setColour(fieldColour_);
   con_.screen().locate(row_, col_);
 }
@@ -79,11 +87,12 @@ std::string inputText(Console& con) { return trimBlanks(con.editLine()); }
 namespace {
 
 // Edits the field until `accept` takes the typed text and `check` (if
-// any) the value.
-template <typename T, typename Accept>
-T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messageCol = 0,
+// any) the value: a FieldCheck of a number, a LineCheck's message of a
+// line of several.
+template <typename T, typename Accept, typename Check = FieldCheck>
+T askUntil(Console& con, Accept accept, const MessagePlace& place, const Check& check = {}, int messageCol = 0,
            Colour messageColour = {}) {
-  FieldRetry field(con);
+  FieldRetry field(con, place);
   for (;;) {
     std::string typed = field.edit();
     auto v = accept(trimBlanks(typed));
@@ -91,9 +100,9 @@ T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messag
       field.refuse();
       continue;
     }
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::is_invocable_v<const Check&, const T&>) {
       if (check) {
-        const std::string message = check(static_cast<float>(*v));
+        const std::string message = check(*v);
         if (!message.empty()) {
           field.refuse(message, messageCol, messageColour);
           continue;
@@ -105,11 +114,13 @@ T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messag
   }
 }
 
+// A number's text `t` of value `v` is a count: whole, in the 16-bit range.
+bool isCount(std::string_view t, float v) { return isWholeNumberText(t) && v >= -32768 && v <= 32767; }
+
 std::optional<std::int16_t> countOf(const std::string& t, EmptyLine empty) {
   if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<std::int16_t>(0) : std::nullopt;
   float v = 0;
-  if (parseNumber(t, v) != NumberText::Value || !isWholeNumberText(t) || v < -32768 || v > 32767)
-    return std::nullopt;
+  if (parseNumber(t, v) != NumberText::Value || !isCount(t, v)) return std::nullopt;
   return static_cast<std::int16_t>(v);
 }
 
@@ -120,7 +131,8 @@ std::optional<float> realOf(const std::string& t, EmptyLine empty) {
   return v;
 }
 
-std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine empty) {
+std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine empty,
+                                          LineValues kind = LineValues::Reals) {
   if (t.empty() && empty == EmptyLine::IsZero) return std::vector<float>(static_cast<std::size_t>(n), 0.0f);
   const std::vector<std::string> items = splitFields(t);
   if (static_cast<int>(items.size()) != n) return std::nullopt;
@@ -128,6 +140,9 @@ std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine
   for (const std::string& item : items) {
     float v = 0;
     if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
+    const bool count = kind == LineValues::Counts ||
+                       (kind == LineValues::LastIsCount && static_cast<int>(values.size()) == n - 1);
+    if (count && !isCount(item, v)) return std::nullopt;
     values.push_back(v);
   }
   return values;
@@ -135,25 +150,29 @@ std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine
 
 }  // namespace
 
-std::int16_t inputCount(Console& con, EmptyLine empty) {
-  return askUntil<std::int16_t>(con, [&](const std::string& t) { return countOf(t, empty); });
+std::int16_t inputCount(Console& con, EmptyLine empty, const MessagePlace& place) {
+  return askUntil<std::int16_t>(con, [&](const std::string& t) { return countOf(t, empty); }, place);
 }
 
-float inputReal(Console& con, EmptyLine empty) {
-  return askUntil<float>(con, [&](const std::string& t) { return realOf(t, empty); });
+float inputReal(Console& con, EmptyLine empty, const MessagePlace& place) {
+  return askUntil<float>(con, [&](const std::string& t) { return realOf(t, empty); }, place);
 }
 
-std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
-  return askUntil<std::vector<float>>(con, [&](const std::string& t) { return realsOf(t, n, empty); });
+std::vector<float> inputReals(Console& con, int n, EmptyLine empty, const MessagePlace& place) {
+  return askUntil<std::vector<float>>(con, [&](const std::string& t) { return realsOf(t, n, empty); }, place);
 }
 
 std::vector<float> inputRealsWhere(Console& con, int n,
-                                   const std::function<bool(const std::vector<float>&)>& valid) {
-  return askUntil<std::vector<float>>(con, [&](const std::string& t) -> std::optional<std::vector<float>> {
-    std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain);
-    if (v && !valid(*v)) return std::nullopt;
-    return v;
-  });
+                                   const std::function<bool(const std::vector<float>&)>& valid,
+                                   LineValues kind, const LineCheck& check, const MessagePlace& place) {
+  return askUntil<std::vector<float>>(
+      con,
+      [&](const std::string& t) -> std::optional<std::vector<float>> {
+        std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain, kind);
+        if (v && valid && !valid(*v)) return std::nullopt;
+        return v;
+      },
+      place, check.message, check.col, colourOf(check.role));
 }
 
 std::vector<std::string> splitFields(std::string_view line) {
@@ -174,7 +193,8 @@ std::vector<std::string> inputTexts(Console& con, int n) {
         auto items = splitFields(t);
         if (static_cast<int>(items.size()) != n) return std::nullopt;
         return items;
-      });
+      },
+      MessagePlace{});
 }
 
 FieldCheck NotNegative() {
@@ -183,6 +203,10 @@ FieldCheck NotNegative() {
 
 FieldCheck AtMost(float limit, std::string message) {
   return [limit, message = std::move(message)](float v) { return v > limit ? message : std::string(); };
+}
+
+FieldCheck AtLeast(float limit, std::string message) {
+  return [limit, message = std::move(message)](float v) { return v < limit ? message : std::string(); };
 }
 
 // --- The dialog step.
@@ -216,14 +240,14 @@ std::string TypeText(Console& con, const PromptField& f) {
 std::int16_t TypeCount(Console& con, const PromptField& f) {
   locateField(con, f);
   return askUntil<std::int16_t>(
-      con, [&f](const std::string& t) { return countOf(t, f.empty); }, f.check, messageColumn(f),
+      con, [&f](const std::string& t) { return countOf(t, f.empty); }, f.messages, f.check, messageColumn(f),
       colourOf(f.promptRole));
 }
 
 float TypeReal(Console& con, const PromptField& f) {
   locateField(con, f);
   return askUntil<float>(
-      con, [&f](const std::string& t) { return realOf(t, f.empty); }, f.check, messageColumn(f),
+      con, [&f](const std::string& t) { return realOf(t, f.empty); }, f.messages, f.check, messageColumn(f),
       colourOf(f.promptRole));
 }
 

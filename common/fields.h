@@ -17,29 +17,58 @@ namespace lum {
 
 enum class EmptyLine { AskAgain, IsZero };
 
+// Where a field's messages stand. By default "Redo from start" stands under
+// the field (above it on row 25) at the field's column; a field inside a box
+// whose frame is there gives its own place, and the last column a message
+// may take (the box's right side stands after it).
+struct MessagePlace {
+  int redoRow = 0;  // 0: under the field
+  int redoCol = 0;  // 0: the field's column
+  int lastCol = kColumns;
+};
+
 // A text field: the typed line without leading and trailing blanks.
 std::string inputText(Console& con);
 
 // A count: a whole number in the 16-bit range; a fraction, text or an
 // out-of-range value gets "Redo from start".
-std::int16_t inputCount(Console& con, EmptyLine empty = EmptyLine::AskAgain);
+std::int16_t inputCount(Console& con, EmptyLine empty = EmptyLine::AskAgain, const MessagePlace& place = {});
 
 // A real number, kept in single precision; a value beyond that range is
 // asked again like text.
-float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain);
+float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain, const MessagePlace& place = {});
 
 // The texts of a line separated by commas, each without the blanks around
 // it (an empty line is one empty text).
 std::vector<std::string> splitFields(std::string_view line);
 
+// What each value of a line of several must be: any real, or a count (a
+// whole number in the 16-bit range, as `inputCount` takes it); or reals
+// with a count last (a sample's mean, deviation and size).
+enum class LineValues { Reals, Counts, LastIsCount };
+
+// A bound a dialog needs of the values of a line beyond their syntax (a
+// sample size below 1): the empty string takes them, any other text is the
+// short message shown at column `col` of the line's row, in `role`, before
+// the line is asked again.
+struct LineCheck {
+  std::function<std::string(const std::vector<float>&)> message{};
+  int col = 0;
+  Role role = Role::Dialog;
+};
+
 // `n` reals on one line separated by commas; text or a wrong number of
 // values asks the whole line again. An empty line is asked again, or is
 // `n` zeros.
-std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::AskAgain);
-// The same, where the values must also pass `valid` together; a line that
-// does not is asked again with "Redo from start".
+std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::AskAgain,
+                              const MessagePlace& place = {});
+// The same, where the values must also pass `valid` together (none: any
+// values) and be of their `kind`; a line that does not is asked again with
+// "Redo from start". Then `check` may ask it again with its message.
 std::vector<float> inputRealsWhere(Console& con, int n,
-                                   const std::function<bool(const std::vector<float>&)>& valid);
+                                   const std::function<bool(const std::vector<float>&)>& valid,
+                                   LineValues kind = LineValues::Reals, const LineCheck& check = {},
+                                   const MessagePlace& place = {});
 // `n` texts on one line separated by commas; another number of texts asks
 // the whole line again.
 std::vector<std::string> inputTexts(Console& con, int n);
@@ -56,6 +85,8 @@ using FieldCheck = std::function<std::string(float value)>;
 // a count is at most `limit`, else `message`.
 FieldCheck NotNegative();
 FieldCheck AtMost(float limit, std::string message);
+// A count is at least `limit`, else `message`.
+FieldCheck AtLeast(float limit, std::string message);
 
 struct PromptField {
   int row = 0;
@@ -71,6 +102,7 @@ struct PromptField {
   bool fieldFirst = false;
   FieldCheck check{};                     // none: every number is taken
   EmptyLine empty = EmptyLine::AskAgain;  // an empty line for a number
+  MessagePlace messages{};
 };
 // The prompt, then the field's blanks (or the other way round).
 void DrawPromptField(Console& con, const PromptField& f);
@@ -83,13 +115,15 @@ std::string AskText(Console& con, const PromptField& f);
 std::int16_t AskCount(Console& con, const PromptField& f);
 float AskReal(Console& con, const PromptField& f);
 
-// Shows "Redo from start" under the field at (row, col), or a short message
-// of the dialog's own on the field's row, and puts the cursor back at the
-// field, its typed text blanked. The messages disappear when the field is
-// accepted; a key that leaves the field leaves them to the next screen.
+// Shows "Redo from start" under the field, or a short message of the
+// dialog's own on the field's row, and puts the cursor back at the field,
+// its typed text gone. One message at a time: a new one takes the place of
+// the one before, and the last goes when the field is answered; what they
+// covered comes back. A key that leaves the field leaves the message to the
+// next screen.
 class FieldRetry {
  public:
-  explicit FieldRetry(Console& con);
+  explicit FieldRetry(Console& con, MessagePlace place = {});
   FieldRetry(const FieldRetry&) = delete;
   FieldRetry& operator=(const FieldRetry&) = delete;
   // Starts an edit at the field and returns the typed line.
@@ -99,21 +133,25 @@ class FieldRetry {
   // The typed number is out of the dialog's bounds: `message` at column
   // `col` of the field's row, in `colour`.
   void refuse(std::string_view message, int col, Colour colour);
-  // The typed line was taken: what the messages covered comes back.
+  // The typed line was taken: what the message covered comes back.
   void accept();
 
  private:
-  // A message on the screen and the cells it covers.
-  struct Shown {
-    int row, col;
-    std::vector<Cell> saved;
-  };
   void show(int row, int col, std::string_view text, Colour colour);
+  // Puts back what the message covered.
+  void takeDown();
   void blankTyped();
 
   Console& con_;
+  MessagePlace place_;
   int row_{}, col_{};
   Colour fieldColour_;
+  // The cells of the message on the screen: what each showed before, and
+  // what the message wrote there.
+  struct Shown {
+    CoveredCell under;
+    Cell drawn;
+  };
   std::vector<Shown> shown_{};
 };
 

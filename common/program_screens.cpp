@@ -154,10 +154,10 @@ void DrawProgramTitle(Machine& m, const ProgramTitleForm& form) {
 // --- Paging.
 
 void PageMore(Console& con, const PagePause& pause) {
-  con.locate(con.screen().row(), 1);
+  con.locate(pause.row > 0 ? pause.row : con.screen().row(), pause.col);
   UseColour(con, pause.colour);
   con.print(pause.text);
-  UseColour(con, Role::Dialog);
+  UseColour(con, pause.after);
   con.waitAnyKey();
   con.cls();
   if (pause.heading) pause.heading();

@@ -111,10 +111,13 @@ struct PagePause {
   std::string_view text = kMorePrompt;
   Role colour = Role::More;
   std::function<void()> heading{};  // the page heading, written again
+  int row = 0;                      // the pause text's row; 0: the cursor's
+  int col = 1;                      // the pause text's column
+  Role after = Role::Dialog;        // the colour of the key wait and the new page
 };
 
-// On the cursor's row from column 1: the pause text; colour Dialog; a key;
-// clear the screen; the heading again.
+// On the cursor's row (or the pause's own) from column `col`: the pause
+// text; colour `after`; a key; clear the screen; the heading again.
 void PageMore(Console& con, const PagePause& pause);
 
 // Counts the lines of a screen report and pauses before the line that

@@ -10,8 +10,21 @@ namespace lum::criteria {
 
 namespace {
 
+// x·ln x in double: a term of a longer formula.
+double xLnX(double x, const std::string& where) { return logarithm(x, where) * x; }
+
 // x·ln x, stored.
-float xLogX(float x, const std::string& where) { return stored(logarithm(x, where) * x, where); }
+float xLogX(float x, const std::string& where) { return stored(xLnX(x, where), where); }
+
+// A G is never below 0 in exact arithmetic, but each term it is made of was
+// rounded to single precision, which moves it by up to a unit of the
+// terms' last digits; `terms` is the sum of their magnitudes. A G below 0
+// by no more than that is 0. A G further below 0 is the data's own (a P and
+// Q that add to more than 1) and is kept.
+float gStatistic(double g, double terms, const std::string& where) {
+  const double rounding = terms * 0x1p-22;  // four units of the 24th bit
+  return stored(g < 0 && g >= -rounding ? 0.0 : g, where);
+}
 
 // The zero guards: a k of 0 and a d of 0 or less become kZeroCount in the
 // tables, so that the logarithms of the G-tests are defined.
@@ -22,7 +35,7 @@ void guardZeroCounts(TestData& data, int s, int t) {
 
 }  // namespace
 
-SampleTraitMatrix AbsentCounts(const SampleTraitMatrix& k, const SampleTraitMatrix& n) {
+SampleTraitMatrix absentCounts(const SampleTraitMatrix& k, const SampleTraitMatrix& n) {
   SampleTraitMatrix d(n.samples(), n.traits());
   for (int s = 1; s <= n.samples(); ++s)
     for (int t = 1; t <= n.traits(); ++t)
@@ -30,7 +43,7 @@ SampleTraitMatrix AbsentCounts(const SampleTraitMatrix& k, const SampleTraitMatr
   return d;
 }
 
-ExpectedRatio MakeExpectedRatio(float p, float q) {
+ExpectedRatio makeExpectedRatio(float p, float q) {
   const std::string where = "P,Q";
   ExpectedRatio r;
   r.p = p;
@@ -40,13 +53,14 @@ ExpectedRatio MakeExpectedRatio(float p, float q) {
   return r;
 }
 
-MultipleGWork MakeMultipleGWork(const TestData& data) {
+MultipleGWork makeMultipleGWork(const TestData& data) {
   return {SampleTraitMatrix(data.samples, data.traits), SampleTraitMatrix(data.samples, data.traits),
           SampleTraitMatrix(data.samples, data.traits)};
 }
 
-MultipleGTrait ComputeMultipleGTrait(TestData& data, MultipleGWork& work, const ExpectedRatio& ratio, int t) {
+MultipleGTrait computeMultipleGTrait(TestData& data, MultipleGWork& work, const ExpectedRatio& ratio, int t) {
   double sumNL = 0, sumKL = 0, sumDL = 0, sumK = 0, sumD = 0;
+  double cellTerms = 0;  // Σ|k·ln k| + Σ|d·ln d| + Σ|n·ln n|
   for (int s = 1; s <= data.samples; ++s) {
     const std::string where = cellName(s, t);
     guardZeroCounts(data, s, t);
@@ -58,29 +72,35 @@ MultipleGTrait ComputeMultipleGTrait(TestData& data, MultipleGWork& work, const 
     sumDL += work.dl(s, t);
     sumK += data.k(s, t);
     sumD += data.d(s, t);
+    cellTerms += std::fabs(work.kl(s, t)) + std::fabs(work.dl(s, t)) + std::fabs(work.nl(s, t));
   }
   const std::string where = std::string("признак "_cp) + std::to_string(t);
   const double pooled = sumK + sumD;
   MultipleGTrait out;
-  out.heterogeneity = stored((((sumKL + sumDL) - (logarithm(sumK, where) * sumK + logarithm(sumD, where) * sumD)) -
-                              sumNL + logarithm(pooled, where) * pooled) *
-                                 2,
-                             where);
+  const double columns = logarithm(sumK, where) * sumK + logarithm(sumD, where) * sumD;
+  const double totalTerm = logarithm(pooled, where) * pooled;
+  const double heterogeneityTerms = 2 * (cellTerms + std::fabs(columns) + std::fabs(totalTerm));
+  out.heterogeneity =
+      gStatistic((((sumKL + sumDL) - columns) - sumNL + totalTerm) * 2, heterogeneityTerms, where);
   out.gs.assign(data.samples + 1, 0.0f);
   double total = 0;
+  double totalTerms = 0;  // the terms of every Gs
   for (int s = 1; s <= data.samples; ++s) {
     const double k = data.k(s, t);
     const double d = data.d(s, t);
-    out.gs[s] = stored(((((work.dl(s, t) - k * ratio.lnP) - d * ratio.lnQ) - work.nl(s, t)) + work.kl(s, t)) * 2,
-                       cellName(s, t));
+    const double kl = work.kl(s, t), dl = work.dl(s, t), nl = work.nl(s, t);
+    const double terms = 2 * (std::fabs(dl) + std::fabs(k * ratio.lnP) + std::fabs(d * ratio.lnQ) +
+                              std::fabs(nl) + std::fabs(kl));
+    out.gs[s] = gStatistic(((((dl - k * ratio.lnP) - d * ratio.lnQ) - nl) + kl) * 2, terms, cellName(s, t));
     total += out.gs[s];
+    totalTerms += terms;
   }
   out.total = stored(total, where);
-  out.pooled = stored(static_cast<double>(out.total) - out.heterogeneity, where);
+  out.pooled = gStatistic(static_cast<double>(out.total) - out.heterogeneity, totalTerms + heterogeneityTerms, where);
   return out;
 }
 
-float PairG(TestData& data, int i, int j, int t) {
+float pairG(TestData& data, int i, int j, int t) {
   const std::string where = pairTraitName(i, j, t);
   guardZeroCounts(data, i, t);
   guardZeroCounts(data, j, t);
@@ -91,14 +111,18 @@ float PairG(TestData& data, int i, int j, int t) {
   const float present = stored(static_cast<double>(data.k(i, t)) + data.k(j, t), where);
   const float absent = stored(static_cast<double>(data.d(i, t)) + data.d(j, t), where);
   const float cells = stored((static_cast<double>(a) + c + b) + e, where);
-  const float rows = stored(static_cast<double>(xLogX(data.n(i, t), where)) + xLogX(data.n(j, t), where), where);
-  const float columns = stored(static_cast<double>(xLogX(present, where)) + xLogX(absent, where), where);
+  // Σn·ln n and K·ln K + D·ln D are one formula each: their x·ln x are
+  // summed in double and the sum rounded once.
+  const float rows = stored(xLnX(data.n(i, t), where) + xLnX(data.n(j, t), where), where);
+  const float columns = stored(xLnX(present, where) + xLnX(absent, where), where);
   const float total = stored(static_cast<double>(data.n(i, t)) + data.n(j, t), where);
   const float totalTerm = xLogX(total, where);
-  return stored((((static_cast<double>(cells) - rows) - columns) + totalTerm) * 2, where);
+  const double terms = 2 * (std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(e) + std::fabs(cells) +
+                            std::fabs(rows) + std::fabs(columns) + std::fabs(totalTerm));
+  return gStatistic((((static_cast<double>(cells) - rows) - columns) + totalTerm) * 2, terms, where);
 }
 
-ChiSquareTrait ComputeChiSquareTrait(const TestData& data, SampleTraitMatrix& proportions, int t) {
+ChiSquareTrait computeChiSquareTrait(const TestData& data, SampleTraitMatrix& proportions, int t) {
   ChiSquareTrait out;
   double sumK = 0, sumN = 0;
   for (int s = 1; s <= data.samples; ++s) {
@@ -118,7 +142,7 @@ ChiSquareTrait ComputeChiSquareTrait(const TestData& data, SampleTraitMatrix& pr
   return out;
 }
 
-FisherTrait ComputeFisherTrait(const TestData& data, int i, int j, int t) {
+FisherTrait computeFisherTrait(const TestData& data, int i, int j, int t) {
   const std::string where = pairTraitName(i, j, t);
   const float ni = data.n(i, t);
   const float nj = data.n(j, t);

@@ -5,8 +5,9 @@
 // console.
 //
 // Samples and traits are counted from 1. Every named quantity is stored in
-// single precision, evaluated in double from the stored values; the running
-// sums over the samples are kept in double. Failures end the program
+// single precision, evaluated in double from the stored values and rounded
+// once per formula; the running sums over the samples are kept in double.
+// A G that only the rounding takes below 0 is 0. Failures end the program
 // (lum::fail) and name the sample, trait or pair:
 //   IllegalFunctionCall  the logarithm of zero or less (a sample size of 0,
 //                        an expected P or Q not positive, no samples)
@@ -33,7 +34,7 @@ struct TestData {
 };
 
 // d(s,t) = n(s,t) − k(s,t) for every sample and trait.
-SampleTraitMatrix AbsentCounts(const SampleTraitMatrix& k, const SampleTraitMatrix& n);
+SampleTraitMatrix absentCounts(const SampleTraitMatrix& k, const SampleTraitMatrix& n);
 
 // What the G-tests put in place of a zero count (and of a d of 0 or less):
 // the logarithms then stay defined. The tables keep the replacement.
@@ -47,14 +48,14 @@ struct ExpectedRatio {
   float lnP = 0, lnQ = 0;
 };
 // A P or Q of zero or less is IllegalFunctionCall.
-ExpectedRatio MakeExpectedRatio(float p, float q);
+ExpectedRatio makeExpectedRatio(float p, float q);
 
 // The work tables k·ln k, d·ln d and n·ln n, made when the test is
 // confirmed.
 struct MultipleGWork {
   SampleTraitMatrix kl, dl, nl;
 };
-MultipleGWork MakeMultipleGWork(const TestData& data);
+MultipleGWork makeMultipleGWork(const TestData& data);
 
 struct MultipleGTrait {
   std::vector<float> gs;  // Gs of samples 1..NS (index 0 unused)
@@ -65,13 +66,13 @@ struct MultipleGTrait {
 
 // Trait t: the zero guards on k and d (written into the tables), the work
 // tables, Gh, each Gs and Gt.
-MultipleGTrait ComputeMultipleGTrait(TestData& data, MultipleGWork& work, const ExpectedRatio& ratio, int t);
+MultipleGTrait computeMultipleGTrait(TestData& data, MultipleGWork& work, const ExpectedRatio& ratio, int t);
 
 // --- The pairwise G-test.
 
 // The G of the 2 by 2 table of samples i and j for trait t, with the zero
 // guards of the multiple G-test written into k and d; 1 degree of freedom.
-float PairG(TestData& data, int i, int j, int t);
+float pairG(TestData& data, int i, int j, int t);
 
 // --- The chi-square test.
 
@@ -81,7 +82,7 @@ struct ChiSquareTrait {
   int samples = 0;      // m
 };
 // Trait t; p(s,t) = k/n is written into `proportions` (0..NS, 0..NT).
-ChiSquareTrait ComputeChiSquareTrait(const TestData& data, SampleTraitMatrix& proportions, int t);
+ChiSquareTrait computeChiSquareTrait(const TestData& data, SampleTraitMatrix& proportions, int t);
 
 // --- Fisher's criterion.
 
@@ -91,6 +92,6 @@ struct FisherTrait {
   FisherAngles angles;      // after the correction 1/(2n) percentage points
   FisherCriterion criterion;  // t, F, K1 = 1, K2 = n(i,t) + n(j,t) − 2
 };
-FisherTrait ComputeFisherTrait(const TestData& data, int i, int j, int t);
+FisherTrait computeFisherTrait(const TestData& data, int i, int j, int t);
 
 }  // namespace lum::criteria

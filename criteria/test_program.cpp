@@ -144,7 +144,7 @@ void TestProgram::ReadFrequencyFiles() {
   UseColour(con_, Role::Dialog);
   con_.cls();
   readData();
-  data_.d = criteria::AbsentCounts(data_.k, data_.n);
+  data_.d = criteria::absentCounts(data_.k, data_.n);
   ShowBlockMenu();
 }
 

@@ -48,9 +48,12 @@ class TestProgram {
   [[noreturn]] void ReturnToMainMenu();
   [[noreturn]] void ExitToDos();
 
+  // The tests of the menu; each has its writers for the three targets (a
+  // table in test_reports.cpp).
+  enum class Test { MultipleG, ChiSquare, PairG, Fisher };
+
   // --- The multiple G-test.
   [[noreturn]] void RunMultipleGTest();
-  [[noreturn]] void SelectMultipleGFile();
   [[noreturn]] void SelectMultipleGScreen();
   [[noreturn]] void PrintMultipleGHeader();
   [[noreturn]] void WriteMultipleGHeader(ReportFile& file);
@@ -75,8 +78,6 @@ class TestProgram {
   [[noreturn]] void WriteFisherHeader(ReportFile& file);
 
  private:
-  enum class Test { MultipleG, ChiSquare, PairG, Fisher };
-
   // The paper reports' bodies: the printer and the file take the same
   // lines, but for the pictures of the pair G in the file.
   enum class Paper { Printer, File };

@@ -8,6 +8,8 @@
 // otherwise start it over from its first trait, again and again. They act
 // again in the tests menu and the information boxes; F7 ends the program
 // at any step.
+#include <algorithm>
+
 #include "common/fields.h"
 #include "common/numfmt.h"
 #include "common/print.h"
@@ -58,47 +60,48 @@ void TestProgram::releaseReportKeys() {
   for (Slot s : {Slot::F4, Slot::F5, Slot::F6}) con_.enable(s);
 }
 
+namespace {
+
+// The tests and their writers: F4 the file report (after the report-file
+// dialog has opened the file and written its head), F5 the screen report,
+// F6 the printed report.
+struct TestWriters {
+  TestProgram::Test test;
+  void (TestProgram::*file)(ReportFile&);
+  void (TestProgram::*screen)();
+  void (TestProgram::*printer)();
+};
+
+constexpr TestWriters kTestWriters[] = {
+    {TestProgram::Test::MultipleG, &TestProgram::WriteMultipleGHeader, &TestProgram::SelectMultipleGScreen,
+     &TestProgram::PrintMultipleGHeader},
+    {TestProgram::Test::ChiSquare, &TestProgram::WriteChiSquareTrait, &TestProgram::ShowChiSquareReport,
+     &TestProgram::PrintChiSquareReport},
+    {TestProgram::Test::PairG, &TestProgram::WritePairGHeader, &TestProgram::ShowPairGReport,
+     &TestProgram::PrintPairGHeader},
+    {TestProgram::Test::Fisher, &TestProgram::WriteFisherHeader, &TestProgram::ShowFisherReport,
+     &TestProgram::PrintFisherHeader},
+};
+
+}  // namespace
+
 void TestProgram::chooseOutputTarget(Test test) {
+  const TestWriters& w = *std::ranges::find(kTestWriters, test, &TestWriters::test);
   OutputTargets targets;
-  switch (test) {
-    case Test::MultipleG:
-      targets.file = [this] { SelectMultipleGFile(); };
-      targets.screen = [this] { SelectMultipleGScreen(); };
-      targets.printer = [this] { PrintMultipleGHeader(); };
-      break;
-    case Test::ChiSquare:
-      targets.file = [this] {
-        ReportFile file;
-        askOutputFile(file);
-        WriteChiSquareTrait(file);
-      };
-      targets.screen = [this] { ShowChiSquareReport(); };
-      targets.printer = [this] { PrintChiSquareReport(); };
-      break;
-    case Test::PairG:
-      targets.file = [this] {
-        ReportFile file;
-        askOutputFile(file);
-        WritePairGHeader(file);
-      };
-      targets.screen = [this] { ShowPairGReport(); };
-      targets.printer = [this] { PrintPairGHeader(); };
-      break;
-    case Test::Fisher:
-      targets.file = [this] {
-        ReportFile file;
-        askOutputFile(file);
-        WriteFisherHeader(file);
-      };
-      targets.screen = [this] { ShowFisherReport(); };
-      targets.printer = [this] { PrintFisherHeader(); };
-      break;
-  }
-  for (Target* t : {&targets.file, &targets.screen, &targets.printer})
-    *t = [this, report = std::move(*t)] {
-      holdReportKeys();
-      report();
-    };
+  targets.file = [this, write = w.file] {
+    holdReportKeys();
+    ReportFile file;
+    askOutputFile(file);
+    (this->*write)(file);
+  };
+  targets.screen = [this, show = w.screen] {
+    holdReportKeys();
+    (this->*show)();
+  };
+  targets.printer = [this, print = w.printer] {
+    holdReportKeys();
+    (this->*print)();
+  };
   targets.exit = [this] { ExitToDos(); };
   targets.escape = [this] { ShowBlockMenu(); };
   targets.beeps = {kEnterKey};
@@ -158,7 +161,7 @@ void TestProgram::RunMultipleGTest() {
                 Role::Window, true))
     ShowBlockMenu();
   con_.cls();
-  work_ = criteria::MakeMultipleGWork(data_);
+  work_ = criteria::makeMultipleGWork(data_);
   con_.cls();
   chooseOutputTarget(Test::MultipleG);
 }
@@ -185,7 +188,7 @@ void TestProgram::AskExpectedRatio(OutputTarget target) {
   if (next < kRows) con_.write(next + 1, 1, std::string(31, ' '));
   con_.write(9, 30, plainNumber(pq[0]) + "," + plainNumber(pq[1]));
   UseColour(con_, Role::Dialog);
-  ratio_ = criteria::MakeExpectedRatio(pq[0], pq[1]);
+  ratio_ = criteria::makeExpectedRatio(pq[0], pq[1]);
   if (target != OutputTarget::File) {
     con_.cls();
     Put(con_, 11, 28, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
@@ -236,7 +239,7 @@ void PrintMultipleGSummary(LineSink& out, int indent, const criteria::MultipleGT
 void TestProgram::WriteMultipleGReport(LineSink& out) {
   for (int t = 1; t <= data_.traits; ++t) {
     con_.step();
-    const criteria::MultipleGTrait g = criteria::ComputeMultipleGTrait(data_, work_, ratio_, t);
+    const criteria::MultipleGTrait g = criteria::computeMultipleGTrait(data_, work_, ratio_, t);
     out.endLine();
     out.put("                      Пpизнак"_cp);
     printPlainInteger(out, t);
@@ -249,12 +252,6 @@ void TestProgram::WriteMultipleGReport(LineSink& out) {
     printLine(out, "             --------------------------------------------");
     PrintMultipleGSummary(out, 13, g, data_.samples);
   }
-}
-
-void TestProgram::SelectMultipleGFile() {
-  ReportFile file;
-  askOutputFile(file);
-  WriteMultipleGHeader(file);
 }
 
 void TestProgram::WriteMultipleGHeader(ReportFile& file) {
@@ -288,7 +285,7 @@ void TestProgram::ShowMultipleGReport() {
   UseColour(con_, Role::Dialog);
   con_.cls();
   for (int t = 1; t <= data_.traits; ++t) {
-    const criteria::MultipleGTrait g = criteria::ComputeMultipleGTrait(data_, work_, ratio_, t);
+    const criteria::MultipleGTrait g = criteria::computeMultipleGTrait(data_, work_, ratio_, t);
     con_.cls();
     con_.newline();
     con_.print("       МНОЖЕСТВЕННЫЙ G-КРИТЕРИЙ ДЛЯ "_cp);
@@ -339,7 +336,7 @@ void TestProgram::WriteChiSquareLines(LineSink& out) {
   proportions_ = SampleTraitMatrix(data_.samples, data_.traits);
   for (int t = 1; t <= data_.traits; ++t) {
     con_.step();
-    const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
+    const criteria::ChiSquareTrait c = criteria::computeChiSquareTrait(data_, proportions_, t);
     printBlanks(out, 19);
     printPlainInteger(out, t);
     printBlanks(out, 7);
@@ -383,7 +380,7 @@ void TestProgram::ShowChiSquareReport() {
   nextZone(con_);
   con_.println("ХИ-КВAДРAТ"_cp);
   for (int t = 1; t <= data_.traits; ++t) {
-    const criteria::ChiSquareTrait c = criteria::ComputeChiSquareTrait(data_, proportions_, t);
+    const criteria::ChiSquareTrait c = criteria::computeChiSquareTrait(data_, proportions_, t);
     printBlanks(con_, 15);
     printPlainInteger(con_, t);
     nextZone(con_);
@@ -435,7 +432,7 @@ void TestProgram::WritePairGLines(LineSink& out, Paper paper) {
     double sum = 0;
     for (int t = 1; t <= data_.traits; ++t) {
       con_.step();
-      const float g = criteria::PairG(data_, i, j, t);
+      const float g = criteria::pairG(data_, i, j, t);
       sum += g;
       printBlanks(out, 15);
       printPlainInteger(out, t);
@@ -483,7 +480,7 @@ void TestProgram::ShowPairGReport() {
     page.reset();
     double sum = 0;
     for (int t = 1; t <= data_.traits; ++t) {
-      const float g = criteria::PairG(data_, i, j, t);
+      const float g = criteria::pairG(data_, i, j, t);
       sum += g;
       printBlanks(con_, 23);
       printPlainInteger(con_, t);
@@ -551,7 +548,7 @@ void TestProgram::WriteFisherLines(LineSink& out) {
     out.endLine();
     for (int t = 1; t <= data_.traits; ++t) {
       con_.step();
-      PrintFisherRow(out, 12, t, criteria::ComputeFisherTrait(data_, i, j, t), 3);
+      PrintFisherRow(out, 12, t, criteria::computeFisherTrait(data_, i, j, t), 3);
     }
   }
   printLine(out, rule);
@@ -595,7 +592,7 @@ void TestProgram::ShowFisherReport() {
     con_.newline();
     page.reset();
     for (int t = 1; t <= data_.traits; ++t) {
-      PrintFisherRow(con_, 11, t, criteria::ComputeFisherTrait(data_, i, j, t), 4);
+      PrintFisherRow(con_, 11, t, criteria::computeFisherTrait(data_, i, j, t), 4);
       page.lineWritten();
     }
     con_.println("      Число степ. свободы для t-кpит. K2, а для F-кpит. K1 = 1 и К2."_cp);

@@ -45,11 +45,14 @@ void pairSummary(LineSink& out, int lead, const indices::FullPairSummary& s) {
 }
 
 // The screen reports' pause inside a population or a pair: "M O R E" at
-// (23,38) and a key.
-void waitAtMore(Console& con) {
-  Put(con, 23, 38, Role::Caption, "M O R E");
-  UseColour(con, Role::Window);
-  con.waitAnyKey();
+// (23,38), a key, a cleared screen and the heading again.
+PagePause morePause(std::function<void()> heading) {
+  return {.text = "M O R E",
+          .colour = Role::Caption,
+          .heading = std::move(heading),
+          .row = 23,
+          .col = 38,
+          .after = Role::Window};
 }
 
 constexpr std::string_view kPartOneHead = "   Пpизнак       Mu ± Smu          h ± Sh"_cp;
@@ -113,7 +116,6 @@ void Polyst2::ShowPartOneReport() {
   UseColour(con_, Role::Window);
   for (int p = 1; p <= data_.populations(); ++p) {
     const auto heading = [this, p] {
-      con_.cls();
       con_.write(2, 3, kPartOneHead);
       con_.write(1, 54, "┌──────────────┐"_cp);
       con_.write(2, 54, "│"_cp);
@@ -123,14 +125,16 @@ void Polyst2::ShowPartOneReport() {
       printPlainInteger(con_, p);
       UseColour(con_, Role::Window);
     };
+    con_.cls();
     heading();
-    int rows = 0;
+    // 15 rows a page, from row 3.
+    ReportPager page(con_, 15, morePause(heading));
     indices::FullPopulationSums sums;
     for (int t = 1; t <= data_.traits(); ++t) {
       const indices::FullTraitIndex v = indices::fullTraitIndex(data_, p, t);
       sums.add(v);
       if (brief1_) continue;
-      const int row = ++rows + 2;
+      const int row = page.count() + 3;
       con_.locate(row, 4);
       printPlainInteger(con_, t);
       con_.locate(row, 17);
@@ -138,15 +142,11 @@ void Polyst2::ShowPartOneReport() {
       con_.locate(row, 34);
       plusMinus(con_, "#.####", v.h, "#.####", v.sh, false);
       con_.newline();
-      if (rows == 15) {
-        waitAtMore(con_);
-        rows = 0;
-        heading();
-      }
+      page.lineWritten();
     }
     if (brief1_)
       con_.writeLine(2, 3, std::string(43, ' '));
-    else if (rows == 0)
+    else if (page.count() == 0)  // the last row filled a page
       con_.locate(3, 1);
     con_.newline();
     populationMeans(con_, sums.means(data_.traits(), totalPhenes_));
@@ -243,7 +243,6 @@ void Polyst2::ShowPartTwoReport() {
   for (const auto& [p1, p2] : pairOrder(data_.populations())) {
     const int first = p1, second = p2;
     const auto heading = [this, first, second](int lead) {
-      con_.cls();
       UseColour(con_, Role::Caption);
       pairCaption(con_, lead, first, second);
       UseColour(con_, Role::Window);
@@ -251,14 +250,17 @@ void Polyst2::ShowPartTwoReport() {
       con_.newline();
       con_.println(kPartTwoHead);
     };
+    con_.cls();
     heading(24);
-    int rows = 0;
+    // 14 rows a page, from row 4; the heading of a further page stands two
+    // columns to the right.
+    ReportPager page(con_, 14, morePause([&heading] { heading(26); }));
     indices::FullPairSums sums;
     for (int t = 1; t <= data_.traits(); ++t) {
       const indices::FullPairTrait v = indices::fullPairTrait(data_, p1, p2, t);
       sums.add(v, data_.traits());
       if (brief2_) continue;
-      const int row = ++rows + 3;
+      const int row = page.count() + 4;
       con_.locate(row, 9);
       printPlainInteger(con_, t);
       con_.locate(row, 22);
@@ -268,11 +270,7 @@ void Polyst2::ShowPartTwoReport() {
       con_.print("         ");
       printPlainInteger(con_, v.degreesOfFreedom);
       con_.newline();
-      if (rows > 13) {
-        waitAtMore(con_);
-        rows = 0;
-        heading(26);
-      }
+      page.lineWritten();
     }
     if (brief2_) con_.writeLine(3, 3, std::string(62, ' '));
     con_.newline();

@@ -153,23 +153,55 @@ Key Console::readKey() {
 void Console::editPut(std::uint8_t ch) {
   // A character past column 80 goes to the next row first; from row 24 or
   // 25 that scrolls rows 1 to 24, and what the edit wrote there moves up.
-  if (screen_.column() > kColumns && screen_.row() >= kLastScrollRow) {
-    auto up = [](std::pair<int, int>& at) {
-      if (at.first <= kLastScrollRow) --at.first;
-    };
-    for (auto& at : editCells_) up(at);
-    up(editStart_);
+  if (screen_.column() > kColumns) {
+    if (screen_.row() >= kLastScrollRow) {
+      auto up = [](int& row) {
+        if (row <= kLastScrollRow) --row;
+      };
+      for (auto& at : editCells_) up(at.first);
+      for (auto& c : editCovered_) up(c.row);
+      std::erase_if(editCovered_, [](const CoveredCell& c) { return c.row < 1; });
+      up(editStart_.first);
+      ++editScrolled_;
+    }
+    screen_.newline();
   }
+  const int row = screen_.row(), col = screen_.column();
+  const bool covered = std::ranges::any_of(
+      editCovered_, [&](const CoveredCell& c) { return c.row == row && c.col == col; });
+  if (!covered) editCovered_.push_back({row, col, screen_.cell(row, col)});
   screen_.write(std::string_view(reinterpret_cast<const char*>(&ch), 1));
-  editCells_.emplace_back(screen_.row(), screen_.column() - 1);
+  editCells_.emplace_back(row, col);
+}
+
+void Console::restoreCovered(bool fieldRowToo) {
+  std::erase_if(editCovered_, [&](const CoveredCell& c) {
+    if (!fieldRowToo && c.row == editStart_.first) return false;
+    screen_.restore(c);
+    return true;
+  });
+}
+
+void Console::eraseLastTyped() {
+  const auto [row, col] = editCells_.back();
+  editCells_.pop_back();
+  if (row < 1) return;  // scrolled off the top
+  screen_.locate(row, col);
+  // On the field's row a blank in the field's colour; off it the cell
+  // shows again what it showed before the edit.
+  const auto it = std::ranges::find_if(
+      editCovered_, [&](const CoveredCell& c) { return c.row == row && c.col == col; });
+  if (row != editStart_.first && it != editCovered_.end()) {
+    screen_.restore(*it);
+    editCovered_.erase(it);
+  } else {
+    screen_.write(" ");
+  }
+  screen_.locate(row, col);
 }
 
 std::pair<int, int> Console::eraseLastEdit() {
-  for (const auto& [row, col] : editCells_) {
-    if (row < 1) continue;  // scrolled off the top
-    screen_.locate(row, col);
-    screen_.write(" ");
-  }
+  restoreCovered(true);
   editCells_.clear();
   const int row = std::max(editStart_.first, 1);
   screen_.locate(row, editStart_.second);
@@ -179,7 +211,9 @@ std::pair<int, int> Console::eraseLastEdit() {
 std::string Console::editLine() {
   std::string text;
   editCells_.clear();
+  editCovered_.clear();
   editStart_ = {screen_.row(), screen_.column()};
+  editScrolled_ = 0;
   backend_.showCursor(true);
   struct HideCursor {
     Backend& b;
@@ -196,15 +230,21 @@ std::string Console::editLine() {
       c.heldResuming_.clear();
     }
   } endEdit{*this};
-  // Puts the cursor on a character's cell, so that the next one is written
-  // there.
-  auto cursorTo = [&](std::pair<int, int> at) {
-    if (at.first >= 1) screen_.locate(at.first, at.second);
-  };
   for (;;) {
     Key k = readKey();
     if (!k.isChar()) continue;
     if (k.ch == kEnter) {
+      // The rows below the field show what they showed; the cursor stands
+      // after the text's part on the field's row.
+      const bool wrapped = !editCells_.empty() && editCells_.back().first != editStart_.first;
+      restoreCovered(false);
+      if (wrapped && editStart_.first >= 1) {
+        // Written again as it stands, which leaves the cursor past it.
+        const char last = static_cast<char>(screen_.cell(editStart_.first, kColumns).ch);
+        screen_.locate(editStart_.first, kColumns);
+        screen_.write(std::string_view(&last, 1));
+      }
+      offerChanges();
       editingLine_ = false;
       std::vector<Target> held;
       held.swap(heldResuming_);
@@ -214,18 +254,12 @@ std::string Console::editLine() {
     if (k.ch == kBackspace || k.ch == 0x7f) {
       if (text.empty()) continue;
       text.pop_back();
-      const auto at = editCells_.back();
-      editCells_.pop_back();
-      cursorTo(at);
-      if (at.first >= 1) screen_.write(" ");
-      cursorTo(at);
+      eraseLastTyped();
     } else if (k.ch == kEsc) {
-      if (text.empty()) continue;
-      const auto first = editCells_.front();
-      eraseLastEdit();
-      cursorTo(first);
-      editCells_.clear();
-      text.clear();
+      while (!text.empty()) {
+        text.pop_back();
+        eraseLastTyped();
+      }
     } else if (k.ch >= 0x20) {
       if (text.size() >= kMaxLineLength) {
         beep();

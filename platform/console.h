@@ -100,14 +100,18 @@ class Console : public LineSink {
   // the cursor shown; Enter ends it, Backspace deletes, Esc clears. A line
   // holds up to kMaxLineLength characters (a further one beeps); past
   // column 80 it goes on at column 1 of the next row, scrolling on rows 24
-  // and 25 as a line end does, and Backspace goes back across the row. The
-  // text stays on the screen and the cursor after it.
+  // and 25 as a line end does, and Backspace goes back across the row.
+  // Every cell the line covers off the field's own row shows again what it
+  // showed before as soon as Backspace or Esc frees it, and when Enter ends
+  // the edit: the text stays on the field's row, the cursor after it there.
   std::string editLine();
   static constexpr std::size_t kMaxLineLength = 255;
-  // Blanks what the last line edit left on the screen, in the current
-  // colour, and puts the cursor where the edit began; returns that place
-  // (it moves up when the edit scrolled the screen).
+  // Puts back what the cells of the last line edit showed before it (the
+  // field's row included) and puts the cursor where the edit began; returns
+  // that place (it moves up when the edit scrolled the screen).
   std::pair<int, int> eraseLastEdit();
+  // The rows the last line edit scrolled the screen by.
+  int scrolledByLastEdit() const { return editScrolled_; }
 
   void beep() { backend_.bell(); }
 
@@ -145,8 +149,14 @@ class Console : public LineSink {
   // Whether a key read drops the key: its slot is off (or on without a
   // target).
   bool isOff(const Key& key) const;
-  // Writes one character of a line edit and notes where it went.
+  // Writes one character of a line edit and notes where it went and what
+  // the cell showed before.
   void editPut(std::uint8_t ch);
+  // Puts back the cells the edit covered: those off the field's row, or
+  // all of them.
+  void restoreCovered(bool fieldRowToo);
+  // Frees the cell of the last typed character.
+  void eraseLastTyped();
 
   // Offers the screen to the backend after an operation that changed it.
   void offerChanges() {
@@ -163,10 +173,13 @@ class Console : public LineSink {
   // Resuming presses held back while a line is edited.
   bool editingLine_ = false;
   std::vector<Target> heldResuming_;
-  // The cells of the last line edit's characters, in order, and where it
-  // began; rows move up as the edit scrolls the screen.
+  // The cells of the last line edit's characters, in order, every cell it
+  // has written with what that cell showed before, and where it began; rows
+  // move up as the edit scrolls the screen.
   std::vector<std::pair<int, int>> editCells_;
+  std::vector<CoveredCell> editCovered_;
   std::pair<int, int> editStart_{1, 1};
+  int editScrolled_ = 0;
 };
 
 }  // namespace lum

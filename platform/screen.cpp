@@ -32,6 +32,12 @@ void Screen::put(std::uint8_t ch) {
   ++col_;
 }
 
+void Screen::restore(const CoveredCell& c) {
+  Cell& now = cells_[index(c.row, c.col)];
+  if (!(now == c.before)) ++version_;
+  now = c.before;
+}
+
 void Screen::write(std::string_view cp866) {
   for (unsigned char ch : cp866) put(ch);
 }

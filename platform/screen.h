@@ -37,6 +37,12 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// A cell as it was before something was drawn over it, to be put back.
+struct CoveredCell {
+  int row = 1, col = 1;
+  Cell before;
+};
+
 class Screen {
  public:
   Screen();
@@ -63,6 +69,8 @@ class Screen {
 
   const Cell& cell(int row, int col) const { return cells_[index(row, col)]; }
   Cell& cell(int row, int col) { return cells_[index(row, col)]; }
+  // Puts a covered cell back; the cursor and colour stay.
+  void restore(const CoveredCell& c);
 
   // For tests and snapshots: a row's text as UTF-8 glyphs, or a part of it.
   std::string text(int row, int col = 1, int length = kColumns) const;

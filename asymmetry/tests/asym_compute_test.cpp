@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace lum::asym {
 namespace {
 
@@ -135,25 +133,37 @@ TEST(QuantitativeStats, WorkedSample) {
   EXPECT_NEAR(*s.faShare2, 97.143, 1e-3);
 }
 
+// Z is half the common logarithm of (1 + r)/(1 − r), not the natural one
+// (which would give 0.6931 and 0.5493).
 TEST(QuantitativeStats, ZIsHalfTheCommonLogarithm) {
-  // r = 0.5 exactly: L 1 2 3 4, R chosen so that n·ΣLR − ΣL·ΣR is half the spread.
-  const QuantitativeStats s = computeQuantitative({1, 2, 3, 4}, {2, 1, 4, 3});
-  EXPECT_NEAR(*s.r, 0.6, 1e-6);
-  EXPECT_NEAR(*s.z, 0.5 * std::log10(1.6 / 0.4), 1e-6);
+  struct Case {
+    std::vector<float> left, right;
+    double r, z;
+  };
+  const Case cases[] = {
+      // Deviations from the means −1.5 −.5 .5 1.5 and −.5 −1.5 1.5 .5:
+      // r = 3/5, Z = ½·log10 4 = log10 2.
+      {{1, 2, 3, 4}, {2, 1, 4, 3}, 0.6, 0.30103},
+      // Deviations −2 −1 0 1 2 and −2 0 2 −1 1: r = 5/10, Z = ½·log10 3.
+      {{1, 2, 3, 4, 5}, {1, 3, 5, 2, 4}, 0.5, 0.238561},
+  };
+  for (const Case& c : cases) {
+    const QuantitativeStats s = computeQuantitative(c.left, c.right);
+    EXPECT_NEAR(*s.r, c.r, 1e-6);
+    EXPECT_NEAR(*s.z, c.z, 1e-6);
+  }
 }
 
-// Six pairs near 1000 with tenths: single-precision sums lose the total
-// variance; the double sums keep it.
+// Six pairs near 1000 with tenths: single-precision running sums give a
+// total variance of −0.53; the double sums keep every digit. The sums of
+// the sides, stored in single precision, are 2000.0999756, 2000.6999512,
+// 1999.6999512, 2000.3000488, 1999.6000977 and 2000.9000244 exactly, whose
+// variance is 0.2736527 (0.2736667 for the decimal values as typed).
 TEST(QuantitativeStats, MeasurementsNearAThousand) {
   const std::vector<float> left{1000.1f, 1000.3f, 999.8f, 1000.2f, 999.9f, 1000.4f};
   const std::vector<float> right{1000.0f, 1000.4f, 999.9f, 1000.1f, 999.7f, 1000.5f};
   const QuantitativeStats s = computeQuantitative(left, right);
-  double mean = 0;
-  for (int i = 0; i < 6; ++i) mean += (double(left[i]) + right[i]) / 6;
-  double var = 0;
-  for (int i = 0; i < 6; ++i) var += std::pow(double(left[i]) + right[i] - mean, 2) / 5;
-  EXPECT_NEAR(s.totalVariance, var, var * 1e-3);
-  EXPECT_NEAR(s.totalVariance, 0.27367, 1e-3);
+  EXPECT_NEAR(s.totalVariance, 0.2736527, 1e-7);
 }
 
 TEST(QuantitativeStats, UndefinedValuesAreEmpty) {

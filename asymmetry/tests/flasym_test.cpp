@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/cp866.h"
 #include "platform/testing/session.h"
 
 namespace lum {
@@ -44,6 +45,15 @@ const std::vector<std::string> kBiserial{"0,10", "0,12", "1,15", "1,14", "0,11",
   if (shown.compare(0, text.size(), text) == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << row << "," << col << ") shows \"" << shown << "\"\n"
                                        << s.snapshot();
+}
+
+// A colour as a cell of the screen keeps it (a bright background only where
+// the screen model holds sixteen backgrounds).
+Colour shownAs(Colour c) {
+  Screen probe;
+  probe.setColour(c);
+  probe.write(" ");
+  return probe.colourAt(1, 1);
 }
 
 // Every way through the menu, the titles and their help pages.
@@ -343,15 +353,37 @@ TEST(Flasym, FourFieldScreenReport) {
   auto s = after({});
   ASSERT_EQ(last.kind, Outcome::WaitingForKey);
   EXPECT_EQ(s->trimmed(7), "    1    20.000    15.125    15.000    24.750     0.367     6.750     6.941");
-  EXPECT_EQ(s->colourAt(7, 4), (Colour{12, 7}));
+  // The trait number and the blanks before it in 12,15, the values in 1,7.
+  for (int col : {1, 4, 5, 6}) EXPECT_EQ(s->colourAt(7, col), shownAs({12, 15})) << col;
+  EXPECT_EQ(s->colourAt(7, 7), (Colour{1, 7}));
   EXPECT_TRUE(ShowsAt(*s, 6, 51, " Ф "));
   EXPECT_EQ(s->colourAt(6, 52), (Colour{15, 1}));
   // The asymmetric individuals' percentages, not the side frequencies.
   EXPECT_EQ(s->trimmed(12), " [+/-] =  20.00    ; [-/+] =  10.00      F =  1.01        t =  1.00");
   EXPECT_TRUE(ShowsAt(*s, 14, 1, "            Число степеней свободы для F-кpит. K1 = 1 и K2 =  48 ,"));
   EXPECT_TRUE(ShowsAt(*s, 18, 1, "           (1 - Ф¤) = 0.865 ;  (1 - │Ф│) = 0.633. Доля фена = .55"));
-  // The warning, with the trait number in the gap of its text.
+  // The deviations in 15,7; the second Ф at (16,12) in 15,1, its text from
+  // (16,15) in 1,7; the items of rows 12 and 18 at their columns.
+  EXPECT_EQ(s->trimmed(8), "        Acимметpичные AS (Эмп. - Теоp.)/(Эмп. + Теоp.)   = -0.245");
+  EXPECT_EQ(s->colourAt(8, 9), (Colour{15, 7}));
+  EXPECT_EQ(s->colourAt(9, 65), (Colour{15, 7}));
+  EXPECT_TRUE(ShowsAt(*s, 12, 20, "; [-/+] ="));
+  EXPECT_TRUE(ShowsAt(*s, 12, 39, "   F ="));
+  EXPECT_TRUE(ShowsAt(*s, 12, 59, "t ="));
+  EXPECT_EQ(s->trimmed(13), std::string(73, '-'));
+  EXPECT_TRUE(ShowsAt(*s, 15, 1, "            для t-кpит.=  48 , а для кpитеpиев хи-квадpат и G(джи) = 1."));
+  EXPECT_TRUE(ShowsAt(*s, 16, 12, " Ф  - коэффициент коppеляции Пиpсона (Ф) с попpавкой Йетса."));
+  EXPECT_EQ(s->colourAt(16, 13), (Colour{15, 1}));
+  EXPECT_EQ(s->colourAt(16, 15), (Colour{1, 7}));
+  EXPECT_TRUE(ShowsAt(*s, 18, 29, ";  (1 - │Ф│) ="));
+  EXPECT_TRUE(ShowsAt(*s, 19, 1, "            Aбс.частоты: [+/+]= 20 ; [+/-]= 10 ; [-/+]= 5 ; [-/-]= 15"));
+  EXPECT_TRUE(ShowsAt(*s, 23, 12, "        Для пpодолжения нажмите любую клавишу  "));
+  // The warning in 15,7, with the trait number in 12,7 in the gap of its
+  // text.
+  EXPECT_TRUE(ShowsAt(*s, 20, 7, "╔" + repeat("═", 66) + "╗"));
   EXPECT_TRUE(ShowsAt(*s, 21, 7, "║ Возможно, что пpизнак  1   не подвеpжен флуктуиpующей асимметpии ║"));
+  EXPECT_TRUE(ShowsAt(*s, 22, 7, "╚" + repeat("═", 66) + "╝"));
+  for (int row : {20, 21, 22}) EXPECT_EQ(s->colourAt(row, 7), (Colour{15, 7})) << row;
   EXPECT_EQ(s->colourAt(21, 32), (Colour{12, 7}));
 
   s = after({Enter});  // page 2
@@ -403,12 +435,13 @@ TEST(Flasym, QualitativePairsAreCountedAndListed) {
   EXPECT_TRUE(printed[10].starts_with("    1     3.000 ")) << printed[10];
 }
 
-// The check listing: 19 individuals a page, then the next page.
+// The check listing: 19 individuals a page, then the next page; after a
+// last full page, a page of the headings only.
 TEST(Flasym, ArrayListingPages) {
-  auto listed = [](std::initializer_list<Key> keys) {
+  auto listed = [](std::initializer_list<Key> keys, int n = 20) {
     auto s = std::make_unique<Session>();
-    s->keys({ch('2'), Enter, Enter}).line("20");
-    for (int i = 1; i <= 20; ++i) s->line(std::to_string(i) + "," + std::to_string(i + 1));
+    s->keys({ch('2'), Enter, Enter}).line(std::to_string(n));
+    for (int i = 1; i <= n; ++i) s->line(std::to_string(i) + "," + std::to_string(i + 1));
     s->keys({ch('y')});
     s->keys(keys);
     runFlasym(*s);
@@ -420,6 +453,9 @@ TEST(Flasym, ArrayListingPages) {
   s = listed({Enter});
   EXPECT_TRUE(ShowsAt(*s, 1, 1, "                            П p о д о л ж е н и е"));
   EXPECT_EQ(s->trimmed(3), "                        20                  20         21");
+  s = listed({Enter, Enter}, 38);
+  EXPECT_EQ(s->trimmed(2), "                   Номеp объекта   Cтоpоны: левaя      пpавая");
+  EXPECT_EQ(s->trimmed(4), "               ╔═════════════════════════════════════════════════╗");
 }
 
 // Values that have no meaning on the data are dashes, and the report goes
@@ -481,13 +517,19 @@ TEST(Flasym, EntryAsksAgain) {
     EXPECT_TRUE(ShowsAt(t, 22, 1, "░"));
   }
   {
-    // A count line with a negative count, or of zeros, is asked again.
-    Session s;
-    s.keys({Enter, Enter, ch('y')}).line("1").line("1,-1,3,3");
-    runFlasym(s);
-    EXPECT_TRUE(ShowsAt(s, 10, 12, "Redo from start"));
+    // A count line with a negative count, a fraction, or of zeros, is
+    // asked again.
+    for (const char* slip : {"1,-1,3,3", "2.5,1.5,3,4", "1,2,3,4.00001", "1,2,3,40000"}) {
+      SCOPED_TRACE(slip);
+      Session s;
+      s.keys({Enter, Enter, ch('y')}).line("1").line(slip);
+      runFlasym(s);
+      EXPECT_TRUE(ShowsAt(s, 10, 12, "Redo from start"));
+      EXPECT_TRUE(ShowsAt(s, 9, 12, std::string(10, ' ')));
+    }
     Session t;
-    t.keys({Enter, Enter, ch('y')}).line("1").line("1,-1,3,3").line("0,0,0,0").line("1,2,3,4");
+    t.keys({Enter, Enter, ch('y')}).line("1").line("1,-1,3,3").line("2.5,1.5,3,4").line("0,0,0,0");
+    t.line("1,2,3,4");
     runFlasym(t);
     EXPECT_TRUE(ShowsAt(t, 23, 1, kBar));
   }

@@ -51,12 +51,159 @@ TEST(Fields, ALongRefusedLineIsBlankedOverEveryRowItTook) {
   EXPECT_EQ(s.screen().column(), 30);
 }
 
+// A dialog in a frame (sides at columns 1 and 80) with a count field at
+// (3,28), four columns wide, typed at (3,29), refused below 0.
+PromptField framedCount() {
+  return {.row = 3, .prompt = "Count: ", .fieldCol = 28, .width = 4, .typeCol = 29, .check = NotNegative()};
+}
+
+void drawFrame(Console& con) {
+  UseColour(con, Role::Dialog);
+  con.cls();
+  for (int row = 2; row <= 21; ++row) {
+    con.write(row, 1, "|");
+    con.write(row, 80, "|");
+  }
+}
+
+void expectFrame(const Session& s) {
+  for (int row = 2; row <= 21; ++row) {
+    EXPECT_EQ(s.text(row, 1, 1), "|") << row;
+    EXPECT_EQ(s.text(row, 80, 1), "|") << row;
+    EXPECT_EQ(s.colourAt(row, 80), colourOf(Role::Dialog)) << row;
+  }
+}
+
+TEST(Fields, ARefusedLongLineGivesBackEveryCellItCovered) {
+  Session s;
+  s.line(std::string(200, 'x'));
+  s.run([&](Machine& m) {
+    drawFrame(m.console());
+    AskCount(m.console(), framedCount());
+  });
+  expectFrame(s);
+  EXPECT_EQ(s.text(3, 28, 4), "    ");
+  EXPECT_EQ(s.colourAt(3, 31), colourOf(Role::Field));
+  EXPECT_EQ(s.colourAt(3, 33), colourOf(Role::Dialog));
+  EXPECT_EQ(s.text(4, 2, 78), std::string(27, ' ') + "Redo from start" + std::string(36, ' '));
+  EXPECT_EQ(s.trimmed(5), "|" + std::string(78, ' ') + "|");
+}
+
+TEST(Fields, OneMessageAtATimeGoneOnceTheFieldIsAnswered) {
+  // Each line typed in turn, and the message that stands after it.
+  enum Shown { None, Redo, Negative };
+  const std::pair<std::string, Shown> steps[] = {{"abc", Redo},     {"-1", Negative}, {"1.5", Redo},
+                                                 {"99999999", Redo}, {"-3", Negative}, {std::string(120, '9'), Redo},
+                                                 {"7", None}};
+  for (std::size_t n = 1; n <= std::size(steps); ++n) {
+    const auto& [typed, shown] = steps[n - 1];
+    Session s;
+    for (std::size_t i = 0; i < n; ++i) s.line(steps[i].first);
+    s.run([&](Machine& m) {
+      drawFrame(m.console());
+      AskCount(m.console(), framedCount());
+    });
+    expectFrame(s);
+    EXPECT_EQ(s.text(3, 4, 7), "Count: ") << typed;
+    if (shown == Negative) {
+      EXPECT_EQ(s.text(3, 29, 4), "    ") << typed;
+      EXPECT_EQ(s.text(3, 33, 23), "Нужно число не меньше 0") << typed;
+      EXPECT_EQ(s.text(3, 56, 24), std::string(24, ' ')) << typed;
+    } else {
+      EXPECT_EQ(s.text(3, 29, 51), shown == None ? "7" + std::string(50, ' ') : std::string(51, ' ')) << typed;
+    }
+    EXPECT_EQ(s.text(4, 2, 78), shown == Redo ? std::string(27, ' ') + "Redo from start" + std::string(36, ' ')
+                                              : std::string(78, ' '))
+        << typed;
+  }
+  // A value taken that was typed on into the message keeps all its digits.
+  Session over;
+  over.line("-1").line("7.0000");
+  over.run([&](Machine& m) {
+    drawFrame(m.console());
+    AskCount(m.console(), framedCount());
+  });
+  EXPECT_EQ(over.text(3, 29, 51), "7.0000" + std::string(45, ' '));
+}
+
+TEST(Fields, AMessageMovedByAScrollIsTakenDownWhereItStands) {
+  // "Redo from start" under a field on row 24 stands on row 25, which never
+  // scrolls; a long line then scrolls the field up to row 23.
+  Session s;
+  s.line("abc").line(std::string(100, 'x'));
+  s.run([&](Machine& m) {
+    m.console().write(2, 1, "top");
+    m.console().locate(24, 10);
+    inputCount(m.console());
+  });
+  EXPECT_EQ(s.text(1, 1, 3), "top");
+  EXPECT_EQ(s.trimmed(23), "");
+  EXPECT_EQ(s.trimmed(24), std::string(9, ' ') + "Redo from start");
+  EXPECT_EQ(s.trimmed(25), "");
+  EXPECT_EQ(s.screen().row(), 23);
+  // Over a field on row 25 it stands on row 24 and scrolls up with the rows
+  // the long line scrolls.
+  Session last;
+  last.line("abc").line(std::string(100, 'x'));
+  last.run([&](Machine& m) {
+    m.console().locate(25, 10);
+    inputCount(m.console());
+  });
+  EXPECT_EQ(last.trimmed(23), "");
+  EXPECT_EQ(last.trimmed(24), std::string(9, ' ') + "Redo from start");
+  EXPECT_EQ(last.trimmed(25), "");
+}
+
+TEST(Fields, AFieldInABoxGivesItsMessagesTheirPlace) {
+  // A box on rows 21 to 23, its right side at column 58, the field at
+  // (22,45): "Redo from start" under the box, a check's message cut before
+  // the side.
+  auto drawBox = [](Console& con) {
+    con.write(21, 2, "+" + std::string(55, '-') + "+");
+    con.write(22, 2, "| Number:" + std::string(47, ' ') + "|");
+    con.write(23, 2, "+" + std::string(55, '-') + "+");
+  };
+  const PromptField field{.row = 22,
+                          .fieldCol = 45,
+                          .width = 6,
+                          .check = AtMost(10, "Too large"),
+                          .messages = {.redoRow = 24, .redoCol = 40, .lastCol = 57}};
+  Session s;
+  s.line("x");
+  s.run([&](Machine& m) {
+    drawBox(m.console());
+    AskReal(m.console(), field);
+  });
+  EXPECT_EQ(s.text(23, 2, 57), "+" + std::string(55, '-') + "+");
+  EXPECT_EQ(s.text(24, 40, 15), "Redo from start");
+  Session large;
+  large.line("x").line("11");
+  large.run([&](Machine& m) {
+    drawBox(m.console());
+    AskReal(m.console(), field);
+  });
+  EXPECT_EQ(large.text(22, 52, 7), "Too la|");
+  EXPECT_EQ(large.trimmed(24), "");
+}
+
 TEST(Fields, SeveralValuesOnOneLine) {
   Session s;
   s.line("1,2").line("1,x,3").line("1, 2.5 ,-3");
   std::vector<float> got;
   s.run([&](Machine& m) { got = inputReals(m.console(), 3); });
   EXPECT_EQ(got, (std::vector<float>{1, 2.5f, -3}));
+}
+
+// Counts on one line: a fraction or a value beyond the 16-bit range in any
+// place asks the whole line again, as text does.
+TEST(Fields, CountsOnOneLine) {
+  Session s;
+  s.line("2.5,1,3").line("1,1.00000001,3").line("1,2,40000").line("1,-32769,3").line("-2, 12. ,1e1");
+  std::vector<float> got;
+  s.run([&](Machine& m) {
+    got = inputRealsWhere(m.console(), 3, [](const std::vector<float>&) { return true; }, LineValues::Counts);
+  });
+  EXPECT_EQ(got, (std::vector<float>{-2, 12, 10}));
 }
 
 TEST(Fields, EmptyLineIsZeroOnlyWhereAsked) {

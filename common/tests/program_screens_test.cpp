@@ -126,5 +126,35 @@ TEST(ProgramScreens, ReportPagerPausesBeforeTheLineThatDoesNotFit) {
   EXPECT_EQ(t.colourAt(7, 35), (Colour{4, 7}));
 }
 
+// A pause of its own row stands there wherever the last line left the
+// cursor (flasym's array listing pauses on row 22 under a line on row 21).
+TEST(ProgramScreens, PageMoreOnItsOwnRow) {
+  Session s;
+  s.run([&](Machine& m) {
+    Console& con = m.console();
+    con.locate(21, 5);
+    con.print("last");
+    PageMore(con, {.text = "  < M O R E >", .colour = Role::Dialog, .row = 22});
+  });
+  EXPECT_EQ(s.trimmed(22), "  < M O R E >");
+  EXPECT_EQ(s.trimmed(21), "    last");
+  EXPECT_EQ(s.colourAt(22, 3), (Colour{0, 7}));
+}
+
+// A pause at a place of its own, the key wait and the new page in a colour
+// of their own (polyst2: "M O R E" at (23,38), the page in Window).
+TEST(ProgramScreens, PageMoreAtItsOwnPlace) {
+  Session s;
+  s.run([&](Machine& m) {
+    Console& con = m.console();
+    con.locate(5, 1);
+    PageMore(con, {.text = "M O R E", .colour = Role::Caption, .row = 23, .col = 38, .after = Role::Window});
+  });
+  EXPECT_EQ(s.text(23, 38, 7), "M O R E");
+  EXPECT_EQ(s.colourAt(23, 38), (Colour{5, 7}));
+  EXPECT_EQ(s.trimmed(5), "");
+  EXPECT_EQ(s.console().screen().colour(), (Colour{1, 7}));
+}
+
 }  // namespace
 }  // namespace lum

@@ -119,6 +119,13 @@ TEST(TestProgram, DataEntryTakesCountsAsCounts) {
   EXPECT_EQ(negative->text(3, 28, 9), "         ");
   auto negativeTraits = after([](Session& s) { s.keys({Enter}).line("2").line("-1"); });
   EXPECT_EQ(negativeTraits->text(5, 38, 23), negativeNote);
+  // One message at a time: the newer takes the place of the one before.
+  auto redoThenNegative = after([](Session& s) { s.keys({Enter}).line("abc").line("-3"); });
+  EXPECT_EQ(redoThenNegative->text(3, 38, 23), negativeNote);
+  EXPECT_EQ(redoThenNegative->trimmed(4), "║" + std::string(78, ' ') + "║");
+  auto negativeThenRedo = after([](Session& s) { s.keys({Enter}).line("2").line("-3").line("abc"); });
+  EXPECT_EQ(negativeThenRedo->text(5, 38, 23), std::string(23, ' '));
+  EXPECT_EQ(negativeThenRedo->text(6, 30, 15), "Redo from start");
   auto two = after([](Session& s) { s.keys({Enter}).line("-2").line("2"); });
   EXPECT_EQ(two->text(3, 28, 9), " 2       ");
   EXPECT_EQ(two->colourAt(3, 28), (Colour{0, 3}));

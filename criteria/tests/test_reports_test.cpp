@@ -333,6 +333,32 @@ TEST(TestReports, ReportsWithoutTraitsOrPairs) {
   }
 }
 
+// The rows of the file reports as the user reads them: the pair G summed
+// over three traits rounds to 11.165 (11.16452 in exact arithmetic), and a
+// Gs that is 0 in exact arithmetic prints " 0 ", its degree of freedom in
+// the next zone.
+TEST(TestReports, GValuesAsTheFileShowsThem) {
+  Session pair;
+  writeFiles(pair, "0\r\n10\r\n9\r\n5\r\n5\r\n20\r\n", "30\r\n40\r\n9\r\n28\r\n20\r\n25\r\n");
+  toMenu(pair, 2, 3);
+  chooseTest(pair, 'p');
+  pair.keys({F4, ch('y')}).line("report.txt");
+  runTest(pair);
+  const std::vector<std::string> lines = reportLines(pair.dir() / "report.txt");
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[9], "                Суммаpный G =   11.165");
+
+  Session multiple;
+  writeFiles(multiple, "30\r\n20\r\n", "40\r\n40\r\n");
+  toMenu(multiple, 2, 1);
+  chooseTest(multiple, 'm');
+  multiple.keys({F4, ch('y')}).line("report.txt").line(kRatio);
+  runTest(multiple);
+  const std::vector<std::string> g = reportLines(multiple.dir() / "report.txt");
+  ASSERT_GE(g.size(), 10u);
+  EXPECT_EQ(g[9], "              1              0            d.f. = 1");
+}
+
 // A report file that cannot be written ends the program with the standard
 // failure, never with the tone of a finished report.
 TEST(TestReports, FailedWriteIsTheFailureNotTheEndTone) {

@@ -42,7 +42,9 @@ TEST(ShortIndices, TraitValuesWorkedByHand) {
       {0, 40, 1, 1, 0, 0, 0},                                      // phene absent
       {40, 40, 1, 1, 0, 0, 0},                                     // phene in every individual
       {20, 40, 2, 2, 0, 0, 0},                                     // p = 0.5
-      {8, 40, 2, 1.8, std::sqrt(0.009), 0.1, std::sqrt(0.00225)},  // p = 0.2
+      // p = 0.2: mu = (√.2 + √.8)² = 1 + 2·0.4 = 1.8, Sm = √(0.2·1.8/40),
+      // h = 1 - 1.8/2, Sh = √(0.9·0.1/40).
+      {8, 40, 2, 1.8, 0.09486833, 0.1, 0.04743416},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a);
@@ -69,23 +71,23 @@ TEST(ShortIndices, SampleMeansDivideByTheTypedCount) {
   const SampleTraitMatrix a = table({{8, 0, 3}}), b = table({{40, 40, 10}});
   ShortSampleSums two;
   for (int t = 1; t <= 2; ++t) two.add(shortTraitIndex(a, b, 1, t));
+  // mu 1.8 (Sm² = 0.009) and 1 (monomorphic): m̄ = (4 - 1)/2, mean mu =
+  // 2.8/2, mean Sm = √0.009/2, mean h = 1 - 2.8/(2·1.5), mean Sh = mean Sm/1.5.
   const ShortSampleMeans m = two.means(2);
   expectNear(m.phenes, 1.5);
   expectNear(m.mu, 1.4);
-  expectNear(m.sm, std::sqrt(0.009) / 2);
-  expectNear(m.h, 1 - 2.8 / 3);
-  expectNear(m.sh, std::sqrt(0.009) / 2 / 1.5);
+  expectNear(m.sm, 0.04743416);
+  expectNear(m.h, 0.06666667);
+  expectNear(m.sh, 0.03162278);
 
-  // M = 2.6: three traits read, the sums divided by 2.6.
+  // M = 2.6: three traits read (the third p = 0.3, mu = (√.3 + √.7)² =
+  // 1.916515), the sums divided by 2.6: (1.8 + 1 + 1.916515)/2.6 and
+  // m̄ = (5.2 - 1)/2.6.
   ShortSampleSums three;
-  double sumMu = 0;
-  for (int t = 1; t <= roundedTraitCount(2.6f); ++t) {
-    const ShortTraitIndex v = shortTraitIndex(a, b, 1, t);
-    sumMu += v.mu;
-    three.add(v);
-  }
-  expectNear(three.means(2.6f).mu, sumMu / 2.6);
-  expectNear(three.means(2.6f).phenes, (5.2 - 1) / 2.6);
+  EXPECT_EQ(roundedTraitCount(2.6f), 3);
+  for (int t = 1; t <= 3; ++t) three.add(shortTraitIndex(a, b, 1, t));
+  expectNear(three.means(2.6f).mu, 1.814044);
+  expectNear(three.means(2.6f).phenes, 1.615385);
 }
 
 TEST(ShortIndices, AllTraitsMonomorphicGiveNoRarePhenes) {
@@ -114,11 +116,11 @@ TEST(ShortIndices, PairValuesWorkedByHand) {
     double r, sr, identity;
     bool zero;
   } cases[] = {
-      {"absent in i, 0.2 in j", 0, 40, 10, 50, std::sqrt(0.8), 0.5 * std::sqrt(0.2 / 50),
-       (1 - std::sqrt(0.8) - 0.05) * 8 * 40 * 50 / 90, true},
+      // r = √(1·0.8), Sr = 0.5·√(0.2/50), I = (1 - r - 0.2/4)·8·40·50/90.
+      {"absent in i, 0.2 in j", 0, 40, 10, 50, 0.8944272, 0.03162278, 9.879610, true},
       {"absent in both", 0, 40, 0, 50, 1, 0, 0, true},
-      {"present in all of i, absent in j", 40, 40, 0, 50, 0, 0.5 / std::sqrt(40.0), 0.75 * 8 * 40 * 50 / 90,
-       true},
+      // r = 0, Sr = 0.5/√40, I = 0.75·8·40·50/90.
+      {"present in all of i, absent in j", 40, 40, 0, 50, 0, 0.07905694, 133.3333, true},
       {"equal frequencies", 7, 21, 5, 15, 1, 0, 0, false},
   };
   for (const Case& c : cases) {
@@ -147,7 +149,7 @@ TEST(ShortIndices, PairSummaryAndDegreesOfFreedom) {
   ShortPairSums z;
   for (int t = 1; t <= 2; ++t) z.add(shortPairTrait(a2, b2, 1, 2, t));
   expectNear(z.summary(2.4f).degreesOfFreedom, 1.4);
-  expectNear(z.summary(2).r, (std::sqrt(0.8) + 1) / 2);
+  expectNear(z.summary(2).r, 0.9472136);  // (√0.8 + 1)/2
 }
 
 TEST(ShortIndices, Failures) {
@@ -204,45 +206,45 @@ TEST(FullIndices, AllCountsOnOnePhene) {
   const PheneCounts d = countsOf({{{0, 12, 0, 0}}});
   const FullTraitIndex v = fullTraitIndex(d, 1, 1);
   expectNear(v.mu, 1);
-  expectNear(v.smu, std::sqrt(3.0 / 12));
+  expectNear(v.smu, 0.5);  // √((4 - 1)·1/12)
   expectNear(v.h, 0.75);
-  expectNear(v.sh, std::sqrt(0.25 * 0.75 / 12));
+  expectNear(v.sh, 0.125);  // √(0.25·0.75/12)
 }
 
 TEST(FullIndices, MeanNumberOfPhenesPerTraitRoundsHalfToEven) {
+  // Mu of counts 1, 2 is (√(1/3) + √(2/3))² = 1.942809; of 1, 2, 3 it is
+  // (√(1/6) + √(2/6) + √(3/6))² = 2.865251. The mean h is 1 - mean Mu/mk.
   struct Case {
     std::vector<std::vector<float>> traits;
     int mk;
+    double mu, h;
   } cases[] = {
-      {{{1, 2}, {1, 2, 3}, {1, 2, 3}}, 3},  // 8/3
-      {{{1, 2}, {1, 2}, {1, 2, 3}}, 2},     // 7/3
-      {{{1, 2}, {1, 2, 3}}, 2},             // 2.5
+      {{{1, 2}, {1, 2, 3}, {1, 2, 3}}, 3, 2.557771, 0.1474098},  // 8/3
+      {{{1, 2}, {1, 2}, {1, 2, 3}}, 2, 2.250290, -0.1251449},    // 7/3
+      {{{1, 2}, {1, 2, 3}}, 2, 2.404030, -0.2020151},            // 2.5
   };
   for (const Case& c : cases) {
     const PheneCounts d = countsOf({c.traits});
     FullPopulationSums sums;
-    double sumMu = 0;
-    for (int t = 1; t <= d.traits(); ++t) {
-      const FullTraitIndex v = fullTraitIndex(d, 1, t);
-      sumMu += v.mu;
-      sums.add(v);
-    }
+    for (int t = 1; t <= d.traits(); ++t) sums.add(fullTraitIndex(d, 1, t));
     const FullPopulationMeans m = sums.means(d.traits(), d.totalPhenes());
     EXPECT_EQ(m.meanPhenes, c.mk);
-    expectNear(m.mu, sumMu / d.traits());
-    expectNear(m.h, 1 - sumMu / d.traits() / c.mk);
+    expectNear(m.mu, c.mu);
+    expectNear(m.h, c.h);
   }
 }
 
 TEST(FullIndices, PairValuesWorkedByHand) {
   const PheneCounts d = countsOf({{{5, 5, 0}}, {{3, 4, 3}}});
+  // Frequencies .5 .5 0 and .3 .4 .3 of 10 each: r = √.15 + √.2, the third
+  // phene only in the second (S2 = 0.3), I = 8·10·10·(1 - r - 0.3/4)/20,
+  // Sr = 0.5·√((1 - 0.3 - r²)/10 + (1 - r²)/10).
   const FullPairTrait v = fullPairTrait(d, 1, 2, 1);
-  const double r = std::sqrt(0.15) + std::sqrt(0.2);
-  expectNear(v.r, r);
+  expectNear(v.r, 0.8345119);
   expectNear(v.onlyFirst, 0);
   expectNear(v.onlySecond, 0.3);
-  expectNear(v.identity, 8 * 10 * 10 * (1 - r - 0.3 / 4) / 20);
-  expectNear(v.sr, 0.5 * std::sqrt((1 - 0.3 - r * r) / 10 + (1 - r * r) / 10));
+  expectNear(v.identity, 3.619523);
+  expectNear(v.sr, 0.08763271);
   EXPECT_EQ(v.degreesOfFreedom, 2);
 }
 
@@ -261,18 +263,17 @@ TEST(FullIndices, IdenticalPopulationsGiveRIsOne) {
 TEST(FullIndices, PairSummaryDegreesOfFreedom) {
   const PheneCounts d = countsOf({{{1, 2}, {1, 2, 3}, {1, 2, 3, 4}}, {{2, 1}, {1, 2, 3}, {4, 3, 2, 1}}});
   FullPairSums sums;
-  double meanR = 0;
   std::vector<int> rows;
   for (int t = 1; t <= 3; ++t) {
     const FullPairTrait v = fullPairTrait(d, 1, 2, t);
     rows.push_back(v.degreesOfFreedom);
-    meanR += v.r / 3.0;
     sums.add(v, 3);
   }
   EXPECT_EQ(rows, (std::vector<int>{1, 2, 3}));
   const FullPairSummary s = sums.summary(d.totalPhenes() - d.traits());
   EXPECT_EQ(s.degreesOfFreedom, 6);
-  expectNear(s.r, meanR);
+  // r of the traits: 2·√(2/9) = 0.942809, 1, and .2 + 2·√.06 + .2 = 0.889898.
+  expectNear(s.r, 0.9442357);
 }
 
 TEST(FullIndices, Failures) {

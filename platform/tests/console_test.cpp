@@ -347,6 +347,18 @@ std::string editAt(Session& s, int row, int col, const std::vector<Key>& keys,
   return typed;
 }
 
+// The same, the edit still running when the keys are used up: the screen as
+// it is while the line is typed.
+void typeAt(Session& s, int row, int col, const std::vector<Key>& keys,
+            const std::function<void(Console&)>& before = {}) {
+  s.keys(keys);
+  s.run([&](Machine& m) {
+    if (before) before(m.console());
+    m.console().locate(row, col);
+    m.console().editLine();
+  });
+}
+
 std::vector<Key> typing(const std::string& text) {
   std::vector<Key> keys;
   for (char c : text) keys.push_back(ch(c));
@@ -362,19 +374,97 @@ std::string letters(int n) {
 TEST(LineEditor, ALongLineGoesOnAtColumnOneOfTheNextRowAndIsUsedWhole) {
   Session s;
   const std::string name = letters(100);
-  EXPECT_EQ(editAt(s, 5, 10, typing(name)), name);
+  typeAt(s, 5, 10, typing(name));
   EXPECT_EQ(s.text(5, 10, 71), name.substr(0, 71));
   EXPECT_EQ(s.text(6, 1, 29), name.substr(71));
   EXPECT_EQ(s.screen().row(), 6);
   EXPECT_EQ(s.screen().column(), 30);
+  Session taken;
+  EXPECT_EQ(editAt(taken, 5, 10, typing(name)), name);
 }
 
 TEST(LineEditor, TakesUpTo255CharactersAndBeepsAtTheNext) {
   Session s;
   const std::string text = letters(260);
-  EXPECT_EQ(editAt(s, 1, 1, typing(text)), text.substr(0, 255));
+  typeAt(s, 1, 1, typing(text));
   EXPECT_EQ(s.backend().bells(), 5);
   EXPECT_EQ(s.text(4, 1, 16), text.substr(240, 15) + " ");
+  Session taken;
+  EXPECT_EQ(editAt(taken, 1, 1, typing(text)), text.substr(0, 255));
+}
+
+// A field at (5,10) in a box whose sides stand at columns 1 and 80 of rows 4
+// to 8, with a prompt on row 6 under the field.
+void drawBox(Console& c) {
+  c.colour(1, 7);
+  c.cls();
+  for (int row = 4; row <= 8; ++row) {
+    c.write(row, 1, "|");
+    c.write(row, 80, "|");
+  }
+  c.write(6, 3, "prompt");
+  c.colour(0, 3);
+}
+
+void expectBoxRows(const Session& s, int from, int to) {
+  for (int row = from; row <= to; ++row) {
+    EXPECT_EQ(s.text(row, 1, 1), "|") << row;
+    EXPECT_EQ(s.text(row, 80, 1), "|") << row;
+    EXPECT_EQ(s.colourAt(row, 1), (Colour{1, 7})) << row;
+    EXPECT_EQ(s.colourAt(row, 40), (Colour{1, 7})) << row;
+  }
+  EXPECT_EQ(s.text(6, 1, 10), "| prompt  ");
+}
+
+TEST(LineEditor, TheRowsALineWentOnOverShowAgainWhatTheyShowed) {
+  const std::string text = letters(160);  // rows 5 to 7
+  // Taken: the text stays on the field's row, the cursor after it there.
+  Session taken;
+  EXPECT_EQ(editAt(taken, 5, 10, typing(text), drawBox), text);
+  EXPECT_EQ(taken.text(5, 10, 71), text.substr(0, 71));
+  expectBoxRows(taken, 6, 8);
+  EXPECT_EQ(taken.screen().row(), 5);
+  EXPECT_EQ(taken.screen().column(), 81);
+  // Erased after it was taken (asked again): the field's row too.
+  Session erased;
+  erased.keys(typing(text)).keys({Enter});
+  erased.run([&](Machine& m) {
+    drawBox(m.console());
+    m.console().locate(5, 10);
+    m.console().editLine();
+    EXPECT_EQ(m.console().eraseLastEdit(), (std::pair{5, 10}));
+  });
+  expectBoxRows(erased, 4, 8);
+  EXPECT_EQ(erased.text(5, 2, 78), std::string(78, ' '));
+  // Esc, and Backspace back over the row boundary.
+  Session esc;
+  typeAt(esc, 5, 10, [&] {
+    auto keys = typing(text);
+    keys.push_back(Esc);
+    return keys;
+  }(), drawBox);
+  expectBoxRows(esc, 6, 8);
+  Session back;
+  typeAt(back, 5, 10, [&] {
+    auto keys = typing(text);
+    keys.insert(keys.end(), 90, Key::character(8));
+    return keys;
+  }(), drawBox);
+  expectBoxRows(back, 6, 8);
+  EXPECT_EQ(back.text(5, 10, 71), text.substr(0, 70) + " ");
+}
+
+TEST(LineEditor, ALineThatScrolledGivesBackTheRowsUnderItsFieldRow) {
+  Session s;
+  const std::string text = letters(100);
+  EXPECT_EQ(editAt(s, 24, 70, typing(text), [](Console& c) { c.write(25, 1, "bottom"); }), text);
+  // Two scrolls: the field's row is now row 22, the rows under it the
+  // blank rows the scrolls brought, row 25 as it was.
+  EXPECT_EQ(s.text(22, 70, 11), text.substr(0, 11));
+  EXPECT_EQ(s.trimmed(23), "");
+  EXPECT_EQ(s.trimmed(24), "");
+  EXPECT_EQ(s.trimmed(25), "bottom");
+  EXPECT_EQ(s.screen().row(), 22);
 }
 
 TEST(LineEditor, BackspaceGoesBackAcrossTheRowBoundary) {
