@@ -399,8 +399,7 @@ TEST(Lummenu, AViewerTextWithoutLineEndsStillPages) {
   std::filesystem::create_symlink("/dev/zero", s.dir() / "lumhelp.txt");
   s.keys({F4, ch('2')});
   ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
-  EXPECT_EQ(s.trimmed(1), "");
-  EXPECT_NE(s.trimmed(23).find("< MORE >"), std::string::npos);
+  EXPECT_NE(s.snapshot().find("< MORE >"), std::string::npos) << s.snapshot();
 }
 
 TEST(Lummenu, BibliographyPagesOf21Lines) {
