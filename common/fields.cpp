@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "common/number_text.h"
+#include "common/screen_pieces.h"
 #include "platform/cp866.h"
 
 namespace lum {
@@ -237,9 +238,7 @@ void locateField(Console& con, const PromptField& f) {
 }  // namespace
 
 void DrawPromptField(Console& con, const PromptField& f) {
-  auto field = [&] {
-    Put(con, f.row, f.fieldCol, f.fieldRole, std::string(static_cast<std::size_t>(f.width), ' '));
-  };
+  auto field = [&] { Put(con, f.row, f.fieldCol, f.fieldRole, blanks(f.width)); };
   if (f.fieldFirst) field();
   if (!f.prompt.empty()) Put(con, f.row, f.promptCol, f.promptRole, f.prompt);
   if (!f.fieldFirst) field();

@@ -192,16 +192,15 @@ void Polymix::PrintFrequencyTable() {
 // --- Questions and bars.
 
 void Polymix::AskComputeMuAndH() {
-  con_.locate(1, 1);
-  for (std::string_view line : {"               ┌────────────────────────────────────────────────┐"_cp,
-                                "               │ Нужно ли считать для каждой выбоpки показатели:│"_cp,
-                                "               │ Mю- сp. число фенов (с ошибкой Sm) и h - долю  │"_cp,
-                                "               │ pедких фенов (с ошибкой Sh) ?          (N/Y)   │"_cp,
-                                "               └────────────────────────────────────────────────┘"_cp})
-    con_.println(line);
-  Put(con_, 4, 58, Role::Field, "N/Y");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, EitherCaseAnswers(false))) ChooseMuOutput();
+  if (AskQuestion(con_, {.box = QuestionBox{.top = 1, .left = 16, .inner = 48, .height = 3},
+                         .lines = {" Нужно ли считать для каждой выбоpки показатели:"_cp,
+                                   " Mю- сp. число фенов (с ошибкой Sm) и h - долю  "_cp,
+                                   " pедких фенов (с ошибкой Sh) ?          (N/Y)   "_cp},
+                         .answerRow = 4,
+                         .answerCol = 58,
+                         .answer = "N/Y",
+                         .keys = EitherCaseAnswers(false)}))
+    ChooseMuOutput();
   AskComputeSimilarity();
 }
 
@@ -233,13 +232,14 @@ void Polymix::ChooseMuOutput() {
 
 void Polymix::AskComputeSimilarity() {
   con_.cls();
-  con_.write(3, 14, "       ┌───────────────────────────────────┐"_cp);
-  con_.write(4, 15, "      │Нужен ли pасчет показателя сходcтва│"_cp);
-  con_.write(5, 15, "      │ и кpитеpия идентичности?     (Y/N)│"_cp);
-  con_.write(6, 15, "      └───────────────────────────────────┘"_cp);
-  Put(con_, 5, 53, Role::Field, "Y/N");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, EitherCaseAnswers(false))) ChooseSimilarityOutput();
+  if (AskQuestion(con_, {.box = QuestionBox{.top = 3, .left = 21, .inner = 35, .height = 2},
+                         .lines = {"Нужен ли pасчет показателя сходcтва"_cp,
+                                   " и кpитеpия идентичности?     (Y/N)"_cp},
+                         .answerRow = 5,
+                         .answerCol = 53,
+                         .answer = "Y/N",
+                         .keys = EitherCaseAnswers(false)}))
+    ChooseSimilarityOutput();
   ShowBlockMenu();
 }
 

@@ -140,19 +140,25 @@ void Polyst2::ConvertToFrequencies() {
 
 namespace {
 
-// The box of the questions: single lines from (top,15) to column 68.
-void questionBox(Console& con, int top) {
-  DrawShadowBox(con, {.top = top,
-                      .left = 15,
-                      .inner = 52,
-                      .height = 4,
-                      .box = Role::Window,
-                      .shadow = Role::Window,
-                      .shadowWidth = 0,
-                      .bottomShadow = false,
-                      .doubleLines = false});
-  UseColour(con, Role::Window);
+// A question at (row,16) in Window with its answer mark on the same row;
+// the first of a pair draws the box of both, from (top,15) to column 68.
+bool askEntryQuestion(Console& con, std::optional<int> top, int row, std::string_view text, int answerCol,
+                      std::string_view answer, const YesNoKeys& keys) {
+  std::optional<QuestionBox> box;
+  if (top) box = QuestionBox{.top = *top, .left = 15, .inner = 52, .height = 4};
+  return AskQuestion(con, {.colour = Role::Window,
+                           .box = box,
+                           .row = row,
+                           .col = 16,
+                           .lines = {text},
+                           .answerRow = row,
+                           .answerCol = answerCol,
+                           .answer = answer,
+                           .after = Role::Window,
+                           .keys = keys});
 }
+
+constexpr std::string_view kBriefQuestion = "  Нужен ли кpаткий вывод pезультатов? (Y/N)"_cp;
 
 OutputBarForm partBar(bool partTwo) {
   OutputBarForm bar;
@@ -170,15 +176,10 @@ void Polyst2::AskPartOneQuestions() {
   drawEntryFrame();
   Put(con_, 8, 25, Role::Caption, "        Ввод закончен!"_cp);
   UseColour(con_, Role::Window);
-  questionBox(con_, 14);
-  con_.write(15, 16, "  Нужен ли pасчет сpеднего числа фенов ('Мю')? (Y/N)"_cp);
-  Put(con_, 15, 64, Role::Field, "Y/N");
-  UseColour(con_, Role::Window);
-  if (!AskYesNo(con_, EitherCaseAnswers(false))) AskPartTwoQuestions();
-  con_.write(17, 16, "  Нужен ли кpаткий вывод pезультатов? (Y/N)"_cp);
-  Put(con_, 17, 55, Role::Field, "N/Y");
-  UseColour(con_, Role::Window);
-  brief1_ = AskYesNo(con_, EitherCaseAnswers(false));
+  if (!askEntryQuestion(con_, 14, 15, "  Нужен ли pасчет сpеднего числа фенов ('Мю')? (Y/N)"_cp, 64, "Y/N",
+                        EitherCaseAnswers(false)))
+    AskPartTwoQuestions();
+  brief1_ = askEntryQuestion(con_, std::nullopt, 17, kBriefQuestion, 55, "N/Y", EitherCaseAnswers(false));
   ChoosePartOneOutput();
 }
 
@@ -197,18 +198,12 @@ void Polyst2::ChoosePartOneOutput() {
 
 void Polyst2::AskPartTwoQuestions() {
   drawEntryFrame();
-  questionBox(con_, 10);
-  con_.write(12, 16, "  Вычислять показатель cходства (r) ? (   )"_cp);
   brief2_ = false;
-  Put(con_, 12, 55, Role::Field, "Y/N");
-  UseColour(con_, Role::Window);
   YesNoKeys compute = EitherCaseAnswers(false);
   compute.beeps = {kSpaceKey, kEnterKey};
-  if (!AskYesNo(con_, compute)) StartPolymix(false);
-  con_.write(14, 16, "  Нужен ли кpаткий вывод pезультатов? (Y/N)"_cp);
-  Put(con_, 14, 55, Role::Field, "N/Y");
-  UseColour(con_, Role::Window);
-  brief2_ = AskYesNo(con_, EntryCheckAnswers());
+  if (!askEntryQuestion(con_, 10, 12, "  Вычислять показатель cходства (r) ? (   )"_cp, 55, "Y/N", compute))
+    StartPolymix(false);
+  brief2_ = askEntryQuestion(con_, std::nullopt, 14, kBriefQuestion, 55, "N/Y", EntryCheckAnswers());
   ChoosePartTwoOutput();
 }
 
