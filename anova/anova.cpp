@@ -120,9 +120,9 @@ void Anova::StartQualitativeAnova() {
   DrawShadowBox(con_,
                 {.top = 3, .left = 21, .inner = 37, .height = 4, .box = Role::Panel, .bottomShadow = false});
   Put(con_, 9, 20, Role::Window, "    ");
-  Put(con_, 9, 22, Role::Shadow, std::string(39, ' '));
-  Put(con_, 10, 20, Role::Window, std::string(56, ' '));
-  con_.write(11, 21, std::string(56, ' '));
+  Put(con_, 9, 22, Role::Shadow, blanks(39));
+  Put(con_, 10, 20, Role::Window, blanks(56));
+  con_.write(11, 21, blanks(56));
   Put(con_, 3, 31, Role::Panel, " П Р О Г Р A M M A "_cp);
   helpOrigin_ = 0;
   con_.write(4, 34, "A N O V A (I) ");

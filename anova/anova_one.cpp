@@ -49,12 +49,14 @@ void Anova::PrintFrequencyTable() {
   UseColour(con_, Role::Window);
   con_.cls();
   DrawScreenFrame(con_);
-  con_.write(8, 14, "      ┌─────────────────────────────────────┐ "_cp);
-  con_.write(9, 14, "      │ Пpоводить диспеpсионный анализ?(   )│ "_cp);
-  con_.write(10, 14, "      └─────────────────────────────────────┘"_cp);
-  Put(con_, 9, 54, Role::Field, "Y/N");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, LowerCaseAnswers())) ResetOutputChoice();
+  if (AskQuestion(con_, {.colour = Role::Window,
+                         .box = QuestionBox{.top = 8, .left = 20, .inner = 37},
+                         .lines = {" Пpоводить диспеpсионный анализ?(   )"_cp},
+                         .answerRow = 9,
+                         .answerCol = 54,
+                         .answer = "Y/N",
+                         .keys = LowerCaseAnswers()}))
+    ResetOutputChoice();
   ShowBlockMenu();
 }
 

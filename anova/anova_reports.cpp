@@ -22,7 +22,7 @@ void cell(LineSink& out, std::string_view picture, std::optional<float> v) {
   if (v)
     printPicture(out, picture, *v);
   else
-    out.put(std::string(picture.size(), ' '));
+    printBlanks(out, static_cast<int>(picture.size()));
 }
 
 // The printer's tables of both analyses: ten places with three decimals,

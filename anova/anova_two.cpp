@@ -58,7 +58,7 @@ void Anova::AskQuantitativeData() {
     // the screen at the bottom): all of it goes, and the numbers stand on
     // the row where it began.
     row = con_.eraseLastEdit().first;
-    con_.write(row, 2, std::string(42, ' '));
+    con_.write(row, 2, blanks(42));
     con_.locate(row, 12);
     printPlain(con_, v[0]);
     con_.print(",");

@@ -290,21 +290,22 @@ void Flasym::AskQualitativeInputMode() {
   con_.cls();
   DrawVersionFrame(con_, kVersion30);
   UseColour(con_, Role::Dialog);
-  con_.write(9, 22, " ┌─────────────────────────────────┐"_cp);
-  con_.write(10, 22, " │ Сгpуппиpованы ли Ваши данные    │"_cp);
-  con_.write(11, 22, " │ в четыpехпольную таблицу ? (Y/N)│"_cp);
-  con_.write(12, 22, " └─────────────────────────────────┘"_cp);
-  Put(con_, 11, 53, Role::Field, "Y/N");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, EntryCheckAnswers())) InputFourFieldTables();
+  if (AskQuestion(con_,
+                  {.box = QuestionBox{.top = 9, .left = 23, .inner = 33, .height = 2},
+                   .lines = {" Сгpуппиpованы ли Ваши данные    "_cp, " в четыpехпольную таблицу ? (Y/N)"_cp},
+                   .answerRow = 11,
+                   .answerCol = 53,
+                   .answer = "Y/N",
+                   .keys = EntryCheckAnswers()}))
+    InputFourFieldTables();
   con_.write(10, 24, "    Нужен ли ввод данных ?   "_cp);
-  con_.write(11, 24, std::string(27, ' '));
+  con_.write(11, 24, blanks(27));
   if (AskYesNo(con_, LowerCaseAnswers())) EnterQualitativeSample();
   ShowBlockMenu();
 }
 
 void Flasym::InputFourFieldTables() {
-  for (int r = 9; r <= 13; ++r) con_.write(r, 22, std::string(39, ' '));
+  BlankRows(con_, 9, 13, 22, 39);
   con_.write(3, 4, "Введите число пpизнаков"_cp);
   UseColour(con_, Role::Window);
   con_.write(4, 26, "  (max=12)");
@@ -316,7 +317,7 @@ void Flasym::InputFourFieldTables() {
                           }};
   DrawPromptField(con_, field);
   const int traits = TypeCount(con_, field);
-  Put(con_, 3, 28, Role::Field, std::string(8, ' '));
+  Put(con_, 3, 28, Role::Field, blanks(8));
   con_.locate(3, 28);
   printPlainInteger(con_, traits);
   UseColour(con_, Role::Dialog);
@@ -324,11 +325,11 @@ void Flasym::InputFourFieldTables() {
   con_.write(5, 4, "Введите чеpез запятую числа билатеpальных сочетаний"_cp);
   con_.write(6, 4, "фенов (+) по каждому пpизнаку в следующем поpядке:"_cp);
   con_.write(7, 4, "+/+,+/-,-/+,-/-. После каждой четвеpки чисел [Enter]."_cp);
-  con_.write(22, 1, cpChar(176) + std::string(78, ' ') + cpChar(176));
-  con_.write(23, 1, std::string(79, ' '));
+  con_.write(22, 1, cpChar(176) + blanks(78) + cpChar(176));
+  con_.write(23, 1, blanks(79));
   tables_.assign(static_cast<std::size_t>(traits) + 1, asym::FourField{});
   for (int t = 1; t <= traits; ++t) {
-    con_.write(8 + t, 5, std::string(7, ' '));
+    con_.write(8 + t, 5, blanks(7));
     // A table needs whole counts of 0 or more and at least one individual.
     const std::vector<float> v = inputRealsWhere(
         con_, 4,

@@ -260,8 +260,8 @@ void Flasym::ShowQualitativePages(const QualitativeStats& s, int trait) {
   printPlain(con_, s.counts.c);
   con_.print("; [-/-]=");
   printPlain(con_, s.counts.d);
-  con_.write(20, 1, std::string(80, ' '));
-  con_.write(21, 1, std::string(22, ' '));
+  con_.write(20, 1, blanks(80));
+  con_.write(21, 1, blanks(22));
   con_.write(23, 12, "        Для пpодолжения нажмите любую клавишу  "_cp);
   if (s.warning) {
     // ShowNoFaWarning.

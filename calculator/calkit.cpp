@@ -24,13 +24,6 @@ const std::string kRootSign = cpChar(251);
 
 constexpr std::string_view kErrorText = "   E R R O R !!!!      ";
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-// Blanks at column `col` of rows `from` to `to`.
-void BlankRows(Console& con, int from, int to, int col, int width) {
-  for (int r = from; r <= to; ++r) con.write(r, col, blanks(width));
-}
-
 // A typed text is "end" or "e" once its blanks are dropped.
 bool isEndText(std::string_view text) { return text == "end" || text == "e"; }
 

@@ -18,10 +18,10 @@ float percentOf(double numerator, double denominator, int sample, int trait) {
   return stored(divide(numerator, denominator, where) * 100, where);
 }
 
-void box(Console& con, int row, std::string_view middle) {
-  con.write(row, 18, "┌──────────────────────────────────────────┐"_cp);
-  con.write(row + 1, 18, middle);
-  con.write(row + 2, 18, "└──────────────────────────────────────────┘"_cp);
+// The report-file dialog's box on rows row..row+2 at column 18, in Dialog,
+// with `text` inside.
+QuestionForm reportFileBox(int row, std::string_view text) {
+  return {.box = QuestionBox{.top = row, .left = 18, .inner = 42}, .lines = {text}};
 }
 
 }  // namespace
@@ -82,10 +82,13 @@ void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDi
 }
 
 bool AskPrintTable(Console& con, int row, std::string_view question) {
-  con.write(row, 4, question);
-  Put(con, row, 55, Role::Field, "N/Y");
-  UseColour(con, Role::Dialog);
-  return AskYesNo(con, LowerCaseAnswers());
+  return AskQuestion(con, {.row = row,
+                           .col = 4,
+                           .lines = {question},
+                           .answerRow = row,
+                           .answerCol = 55,
+                           .answer = "N/Y",
+                           .keys = LowerCaseAnswers()});
 }
 
 bool AskPrintTable(Console& con) {
@@ -203,16 +206,17 @@ OutputFileForm FullOutputFileForm(Target no) {
 }
 
 bool AskReportFileQuestion(Console& con, int boxRow) {
-  UseColour(con, Role::Dialog);
-  box(con, boxRow, "│ Будете выводить pезультаты в файл ?(   ) │"_cp);
-  Put(con, boxRow + 1, 56, Role::Field, "Y/N");
-  UseColour(con, Role::Window);
-  return AskYesNo(con, ReportFileAnswers());
+  QuestionForm question = reportFileBox(boxRow, " Будете выводить pезультаты в файл ?(   ) "_cp);
+  question.answerRow = boxRow + 1;
+  question.answerCol = 56;
+  question.answer = "Y/N";
+  question.after = Role::Window;
+  question.keys = ReportFileAnswers();
+  return AskQuestion(con, question);
 }
 
 void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& form) {
-  UseColour(con, Role::Dialog);
-  box(con, form.boxRow, "│ Введите имя файла для вывода инфоpмации: │"_cp);
+  DrawQuestion(con, reportFileBox(form.boxRow, " Введите имя файла для вывода инфоpмации: "_cp));
   // A name that cannot be opened is told under the field, and the field is
   // asked again; the message goes when a name is taken.
   std::size_t shown = 0;
@@ -226,7 +230,7 @@ void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& for
       con.eraseLastEdit();
     }
     UseColour(con, Role::Dialog);
-    if (shown > 0) con.write(form.nameRow + 1, 20, std::string(shown, ' '));
+    if (shown > 0) con.write(form.nameRow + 1, 20, blanks(static_cast<int>(shown)));
     shown = 0;
     if (!refused) return;
     const std::string_view message = errorMessage(*refused);

@@ -1,5 +1,7 @@
 #include "common/key_choices.h"
 
+#include "common/screen_pieces.h"
+
 namespace lum {
 
 namespace {
@@ -48,6 +50,31 @@ YesNoKeys AnyKeyButNoAnswers() {
 bool AskYesNo(Console& con, const YesNoKeys& keys) {
   if (keys.otherIsYes) return !listed(keys.no, con.readKey());
   return ReadAnswer(con, {keys.yes, keys.no}, keys.beeps) == 0;
+}
+
+void DrawQuestion(Console& con, const QuestionForm& form) {
+  if (const auto& b = form.box) {
+    DrawShadowBox(con, {.top = b->top,
+                        .left = b->left,
+                        .inner = b->inner,
+                        .height = b->height,
+                        .box = form.colour,
+                        .shadow = form.colour,
+                        .shadowWidth = 0,
+                        .bottomShadow = false,
+                        .doubleLines = false});
+  }
+  UseColour(con, form.colour);
+  int row = form.row > 0 || !form.box ? form.row : form.box->top + 1;
+  const int col = form.col > 0 || !form.box ? form.col : form.box->left + 1;
+  for (std::string_view line : form.lines) con.write(row++, col, line);
+  if (!form.answer.empty()) Put(con, form.answerRow, form.answerCol, Role::Field, form.answer);
+  UseColour(con, form.after);
+}
+
+bool AskQuestion(Console& con, const QuestionForm& form) {
+  DrawQuestion(con, form);
+  return AskYesNo(con, form.keys);
 }
 
 void ReadKeyChoices(Console& con, const std::vector<KeyChoice>& choices, const std::vector<Key>& beeps) {

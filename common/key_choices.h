@@ -2,8 +2,11 @@
 // their targets. Keys whose slot is on are served by their slots as always.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "common/colours.h"
 #include "platform/console.h"
 
 namespace lum {
@@ -38,6 +41,36 @@ YesNoKeys AnyKeyButNoAnswers();
 // A yes/no question answered by one key without Enter: true for yes. Other
 // keys are ignored (or are a yes, where the keys say so).
 bool AskYesNo(Console& con, const YesNoKeys& keys);
+
+// --- A one-key question with its answer mark, in a box or on the bare screen.
+
+// The box of a question: single lines, no shadow, blank inside.
+struct QuestionBox {
+  int top = 0, left = 0;  // the top left corner ("┌")
+  int inner = 0;          // the columns between the sides
+  int height = 1;         // the rows between the top and the bottom line
+};
+
+struct QuestionForm {
+  Role colour = Role::Dialog;  // of the box and the question
+  // None: no box of its own (a further question in a box already drawn, or
+  // a question on the bare screen).
+  std::optional<QuestionBox> box{};
+  // The question's first line, the others under it; 0: the box's first
+  // row or column inside.
+  int row = 0, col = 0;
+  std::vector<std::string_view> lines{};
+  // The answer mark in Field, over the question's own letters ("Y/N"
+  // inside its "(   )", or "N/Y" over its "(Y/N)"); none where empty.
+  int answerRow = 0, answerCol = 0;
+  std::string_view answer{};
+  Role after = Role::Dialog;  // the colour the answer is read in, which stays
+  YesNoKeys keys{};
+};
+// The box, the question's lines, the answer mark; then colour `after`.
+void DrawQuestion(Console& con, const QuestionForm& form);
+// The question drawn and answered by one key (AskYesNo): true for yes.
+bool AskQuestion(Console& con, const QuestionForm& form);
 
 // One way out of a key loop: the keys that take it and where it leads.
 struct KeyChoice {

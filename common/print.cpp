@@ -112,10 +112,11 @@ void printUndefined(LineSink& out, std::string_view picture) {
     putFitting(out, " - ");
     return;
   }
-  std::string field(picture.size(), ' ');
   const std::size_t last = picture.find_last_of('#');
-  field[last == std::string_view::npos ? picture.size() - 1 : last] = '-';
-  out.write(field);
+  const int dash = static_cast<int>(last == std::string_view::npos ? picture.size() - 1 : last);
+  printBlanks(out, dash);
+  out.write("-");
+  printBlanks(out, static_cast<int>(picture.size()) - dash - 1);
 }
 
 }  // namespace lum

@@ -107,11 +107,9 @@ void StartProgram(Machine& m, const BlockMenuForm& form) {
 
 void DrawTitleBox(Console& con, const ProgramTitleForm& form) {
   DrawMenuBox(con, Role::Panel, form.inner, form.shadow);
-  if (form.eraseAfterTop > 0)
-    Put(con, 3, 25 + form.inner, Role::Dialog,
-        std::string(static_cast<std::size_t>(form.eraseAfterTop), ' '));
+  if (form.eraseAfterTop > 0) Put(con, 3, 25 + form.inner, Role::Dialog, blanks(form.eraseAfterTop));
   if (form.escLine.empty())
-    Put(con, 9, 24, Role::Shadow, std::string(static_cast<std::size_t>(form.inner + 3), ' '));
+    Put(con, 9, 24, Role::Shadow, blanks(form.inner + 3));
   else
     Put(con, 9, 24, Role::Dos, form.escLine);
   Put(con, 3, 31, Role::Panel, " П Р О Г Р A M M A "_cp);
@@ -192,7 +190,7 @@ void ExitToDos(Machine& m) {
 void DrawOutputChoiceBar(Console& con, const OutputBarForm& form) {
   DrawScreenFrame(con);
   if (form.clearRow23) {
-    con.write(23, 1, std::string(78, ' '));
+    con.write(23, 1, blanks(78));
     DrawRow23Marks(con);
   }
   if (form.versionTexts) {

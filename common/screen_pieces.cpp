@@ -11,6 +11,15 @@ std::string BoxLine(std::string_view left, std::string_view fill, int inner, std
   return s;
 }
 
+// --- Blanks.
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
+
+void BlankRows(Console& con, int top, int bottom, int col, int width) {
+  const std::string row = blanks(width);
+  for (int r = top; r <= bottom; ++r) con.write(r, col, row);
+}
+
 // --- The package frame.
 
 void DrawPackageTitle(Console& con) { con.write(1, 36, cpChar(15) + std::string(" Л У М "_cp) + cpChar(15)); }
@@ -35,7 +44,7 @@ void DrawVersionTexts(Console& con, const Version& v, int col, Role role) {
 }
 
 void DrawRow23Marks(Console& con) {
-  for (int c = 7; c <= 75; c += 10) Put(con, 23, c, Role::KeyLabel, std::string(7, ' ') + cpChar(176));
+  for (int c = 7; c <= 75; c += 10) Put(con, 23, c, Role::KeyLabel, blanks(7) + cpChar(176));
 }
 
 // --- Key bars.
@@ -81,12 +90,11 @@ void DrawShadowBox(Console& con, const ShadowBox& b) {
   }
   if (b.sides) UseColour(con, b.box);
   con.write(bottom, b.left, BoxLine(d ? "╚"_cp : "└"_cp, d ? "═"_cp : "─"_cp, b.inner, d ? "╝"_cp : "┘"_cp));
-  const std::string shadow(static_cast<std::size_t>(b.shadowWidth), ' ');
+  const std::string shadow = blanks(b.shadowWidth);
   for (int r = b.top + 1; r <= bottom; ++r) Put(con, r, right + 1, b.shadow, shadow);
   if (b.bottomShadow) {
     const int from = b.left + b.bottomShadowFrom;
-    Put(con, bottom + 1, from, b.shadow,
-        std::string(static_cast<std::size_t>(right + b.shadowWidth - from + 1), ' '));
+    Put(con, bottom + 1, from, b.shadow, blanks(right + b.shadowWidth - from + 1));
   }
 }
 

@@ -16,6 +16,15 @@ namespace lum {
 // A box line: left corner, `inner` times the fill, right corner.
 std::string BoxLine(std::string_view left, std::string_view fill, int inner, std::string_view right);
 
+// --- Blanks on the screen (a report's are printBlanks, common/print.h).
+
+// `n` blanks (none for n below 1): a piece of a screen line, written like
+// any other text (con.write, Put, con.print) or joined to one.
+std::string blanks(int n);
+// `width` blanks at `col` on each row from `top` to `bottom`, in the
+// current colour.
+void BlankRows(Console& con, int top, int bottom, int col, int width);
+
 // --- The package frame.
 
 // "☼ Л У М ☼" at (1,36) in the current colour.

@@ -116,7 +116,7 @@ void WriteDirectoryListing(Console& con) {
       con.println(text);
       used = 0;
     } else {
-      con.print(text + std::string(cells * kCell - text.size(), ' '));
+      con.print(text + blanks(cells * kCell - static_cast<int>(text.size())));
     }
   }
   if (used > 0) con.newline();

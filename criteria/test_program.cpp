@@ -184,7 +184,7 @@ void TestProgram::ShowBlockMenu() {
     con_.cls();
   else
     DrawScreenFrame(con_);
-  for (int r = 2; r <= 21; ++r) con_.write(r, 2, std::string(65, ' '));
+  BlankRows(con_, 2, 21, 2, 65);
   // The box's sides in Window with the shadow on the right; its top and
   // bottom lines in Highlight.
   DrawShadowBox(con_, {.top = 6, .left = 21, .inner = 39, .height = 11, .box = Role::Window, .bottomShadow = false});
@@ -202,7 +202,7 @@ void TestProgram::FocusMultipleGItem() {
   for (int i = 0; i < 6; ++i) drawItem(i, i == 0, true);
   Put(con_, 11, 22, Role::Window, " Попаpное сpавнение выбоpок:"_cp);
   con_.write(17, 23, std::string("    Выбеpите нужную пpоцедуpу  "_cp) + cpChar(25) + cpChar(24));
-  con_.write(23, 1, std::string(80, ' '));
+  con_.write(23, 1, blanks(80));
   con_.disable(Slot::Up);
   con_.arm(Slot::Down, [this] { FocusChiSquareItem(); });
   con_.arm(Slot::F7, [this] { ExitToDos(); });

@@ -177,15 +177,15 @@ void TestProgram::AskExpectedRatio(OutputTarget target) {
                                 "║                                                   ║"_cp,
                                 "╚═══════════════════════════════════════════════════╝"_cp})
     con_.write(row++, 18, text);
-  Put(con_, 9, 24, Role::Field, std::string(13, ' '));
+  Put(con_, 9, 24, Role::Field, blanks(13));
   Put(con_, 9, 20, Role::Window, "P,Q :");
   UseColour(con_, Role::Field);
   con_.locate(9, 25);
   // An empty line is P = Q = 0, whose logarithm ends the program below.
   const std::vector<float> pq = inputReals(con_, 2, EmptyLine::IsZero);
   const int next = con_.screen().row() + 1;
-  con_.write(next, 1, std::string(30, ' '));
-  if (next < kRows) con_.write(next + 1, 1, std::string(31, ' '));
+  con_.write(next, 1, blanks(30));
+  if (next < kRows) con_.write(next + 1, 1, blanks(31));
   con_.write(9, 30, plainNumber(pq[0]) + "," + plainNumber(pq[1]));
   UseColour(con_, Role::Dialog);
   ratio_ = criteria::makeExpectedRatio(pq[0], pq[1]);

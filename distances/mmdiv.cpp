@@ -139,7 +139,7 @@ void Mmdiv::askTwoFileTable(int row) {
 }
 
 void Mmdiv::AskCountsOnOneLine(FrequencyFiles& files, std::string_view prompt) {
-  Put(con_, 3, 54, Role::Field, std::string(9, ' '));
+  Put(con_, 3, 54, Role::Field, blanks(9));
   Put(con_, 3, 4, Role::Dialog, prompt);
   UseColour(con_, Role::Field);
   con_.locate(3, 54);
@@ -154,7 +154,7 @@ void Mmdiv::AskCountsOnOneLine(FrequencyFiles& files, std::string_view prompt) {
   files.traits = static_cast<std::int16_t>(counts[1]);
   con_.write(3, 54, plainInteger(files.samples) + "," + plainInteger(files.traits));
   UseColour(con_, Role::Dialog);
-  for (int r = 4; r <= 7; ++r) con_.write(r, 1, std::string("║"_cp) + std::string(30, ' '));
+  for (int r = 4; r <= 7; ++r) con_.write(r, 1, std::string("║"_cp) + blanks(30));
   files.numerator = AskText(
       con_, {.row = 5, .prompt = "Bведите имя файла-числителей: "_cp, .fieldCol = 36, .width = 27, .fieldFirst = true});
   files.denominator = AskText(
@@ -198,11 +198,11 @@ void Mmdiv::ChooseMmdMethod() {
   UseColour(con_, Role::Dialog);
   // The rows under the menu that held the data dialog's file names.
   if (build_.associationFile) {
-    for (int r = 9; r <= 16; ++r) con_.write(r, 4, std::string(59, ' '));
+    BlankRows(con_, 9, 16, 4, 59);
   } else if (build_.countsOnOneLine) {
-    con_.write(9, 4, std::string(56, ' '));
+    con_.write(9, 4, blanks(56));
   } else {
-    for (int r : {9, 11}) con_.write(r, 4, std::string(59, ' '));
+    for (int r : {9, 11}) con_.write(r, 4, blanks(59));
   }
   Put(con_, 23, 1, Role::Window,
       "      Нажмите нужную цифpу на клавиатуpе ! Отказ и выход в МЕНЮ чеpез <<Esc>> "_cp);
@@ -221,7 +221,7 @@ void Mmdiv::ChooseMmdMethod() {
 void Mmdiv::waitLine() {
   // The earlier builds beep as the transformation starts.
   if (!build_.associationFile) con_.beep();
-  Put(con_, 23, 1, Role::Blinking, std::string(" Подождите пожалуйста !"_cp) + std::string(55, ' '));
+  Put(con_, 23, 1, Role::Blinking, std::string(" Подождите пожалуйста !"_cp) + blanks(55));
 }
 
 void Mmdiv::TransformSjovold() {
@@ -253,7 +253,7 @@ void Mmdiv::ChooseOutputTarget() {
   if (!build_.fileReports) {
     // The frame of the data dialog stays: row 23 and the texts of row 1.
     UseColour(con_, Role::Window);
-    con_.write(23, 1, std::string(78, ' '));
+    con_.write(23, 1, blanks(78));
     DrawRow23Marks(con_);
     DrawVersionTexts(con_, build_.version);
     DrawPackageTitle(con_);
@@ -283,9 +283,9 @@ void Mmdiv::ChooseOutputWithFiles(bool neiReport, Target screen, Target printer,
 
 void Mmdiv::ChooseOutputWithoutFiles(int labelCol, std::string_view label, Target screen, Target printer) {
   // Blank label fields that the label then covers, as the bar was drawn.
-  Put(con_, 23, 18, Role::KeyLabel, std::string(6, ' '));
-  Put(con_, 23, 28, Role::Highlight, std::string(6, ' '));
-  Put(con_, 23, 38, Role::Highlight, std::string(6, ' '));
+  Put(con_, 23, 18, Role::KeyLabel, blanks(6));
+  Put(con_, 23, 28, Role::Highlight, blanks(6));
+  Put(con_, 23, 38, Role::Highlight, blanks(6));
   DrawKeyBar(con_, {.items = ScreenPrinterExitKeyItems(), .markCol = kExitMarkCol});
   Put(con_, 23, labelCol, Role::Dialog, label);
   // F1: the menu's help page, and from it the menu with the data reset.

@@ -61,7 +61,7 @@ FrequencyTableForm neiFrequencyTable(bool build21) {
 
 void Mmdiv::AskShortGeneticData() {
   UseColour(con_, Role::Dialog);
-  for (int r = 9; r <= 14; ++r) con_.write(r, 18, std::string(47, ' '));
+  BlankRows(con_, 9, 14, 18, 47);
   con_.write(23, 2, "Cтаpайтесь не ошибаться пpи вводе: пpовеpьте, испpавьте и лишь затем <Enter>"_cp);
   if (build_.countsOnOneLine) {
     AskCountsOnOneLine(neiFiles_, "Введите число выбоpок,(запятая!) число локусов: "_cp);
@@ -97,10 +97,16 @@ void Mmdiv::askNeiTable(int row) {
   // K, N and P, before the first is made.
   requireTableMemory(3, neiFiles_.samples, neiFiles_.traits);
   neiFiles_.noTable = false;
-  con_.write(row, 4, "Печатать таблицу встpeчаемости фенов по выбоpкам?   "_cp);
-  Put(con_, row, 56, Role::Field, "(N/Y)");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, LowerCaseAnswers())) PrintNeiFrequencyTable();
+  // The question is in the field colour that the typed name leaves.
+  if (AskQuestion(con_, {.colour = Role::Field,
+                         .row = row,
+                         .col = 4,
+                         .lines = {"Печатать таблицу встpeчаемости фенов по выбоpкам?   "_cp},
+                         .answerRow = row,
+                         .answerCol = 56,
+                         .answer = "(N/Y)",
+                         .keys = LowerCaseAnswers()}))
+    PrintNeiFrequencyTable();
   UseColour(con_, Role::Dialog);
   neiFiles_.noTable = true;
   ReadNeiFrequencyFiles();
@@ -139,9 +145,9 @@ void Mmdiv::PrintNeiFrequencyTable() {
 
 void Mmdiv::ComputeNeiFrequencies() {
   con_.beep();
-  Put(con_, 23, 1, Role::Blinking, std::string(" Подождите пожалуйста !"_cp) + std::string(55, ' '));
+  Put(con_, 23, 1, Role::Blinking, std::string(" Подождите пожалуйста !"_cp) + blanks(55));
   neiP_ = nei::frequencies(tables_.counts, tables_.sides);
-  Put(con_, 23, 1, Role::Dialog, std::string(78, ' '));
+  Put(con_, 23, 1, Role::Dialog, blanks(78));
   ChooseNeiOutputTarget();
 }
 
@@ -149,7 +155,7 @@ void Mmdiv::ChooseNeiOutputTarget() {
   if (!build_.fileReports) {
     UseColour(con_, Role::Window);
     DrawScreenFrame(con_);
-    con_.write(23, 1, std::string(78, ' '));
+    con_.write(23, 1, blanks(78));
     DrawRow23Marks(con_);
     DrawVersionTexts(con_, build_.version);
     ChooseOutputWithoutFiles(5, "            Ваpианты вывода инфоpмации :"_cp, [this] { ShowNeiScreenReport(); },

@@ -94,22 +94,27 @@ void Polymix::AskSampleAndTraitCounts() {
   con_.disable(Slot::F1);
   // A negative count, from which no table can be made, is asked again with
   // a message instead of ending the program.
-  const PromptField samples{
-      .row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29};
-  DrawPromptField(con_, samples);
-  samples_ = TypeAccepted<std::int16_t>(con_, samples, TypeCount, [](std::int16_t v) {
-    return v < 0 ? std::optional(kNegativeCount) : std::nullopt;
-  });
+  samples_ = AskCount(con_, {.row = 3,
+                             .prompt = "Введите число выбоpок: "_cp,
+                             .fieldCol = 28,
+                             .width = 4,
+                             .typeCol = 29,
+                             .check = NotNegativeCount(),
+                             .checkGap = kCountMessageGap});
   // M is typed as a real: a fractional count reads the rounded number of
   // traits and divides the averages by the count as typed.
-  const PromptField traits{
-      .row = 5, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 30, .width = 4, .typeCol = 31};
-  DrawPromptField(con_, traits);
-  traits_ = TypeAccepted<float>(con_, traits, TypeReal, [](float v) -> std::optional<std::string_view> {
-    if (v < 0) return kNegativeCount;
-    if (roundHalfEven(v) > 32767) return "Не больше 32767"_cp;
-    return std::nullopt;
-  });
+  traits_ = AskReal(con_, {.row = 5,
+                           .prompt = "Введите число пpизнаков: "_cp,
+                           .fieldCol = 30,
+                           .width = 4,
+                           .typeCol = 31,
+                           .check =
+                               [](float v) {
+                                 if (v < 0) return std::string(kNegativeCount);
+                                 if (roundHalfEven(v) > 32767) return std::string("Не больше 32767"_cp);
+                                 return std::string();
+                               },
+                           .checkGap = kCountMessageGap});
   const CountsDialogForm names = TwoFileCountsDialog();
   numerator_ = AskText(con_, names.names[0]);
   denominator_ = AskText(con_, names.names[1]);
@@ -187,16 +192,15 @@ void Polymix::PrintFrequencyTable() {
 // --- Questions and bars.
 
 void Polymix::AskComputeMuAndH() {
-  con_.locate(1, 1);
-  for (std::string_view line : {"               ┌────────────────────────────────────────────────┐"_cp,
-                                "               │ Нужно ли считать для каждой выбоpки показатели:│"_cp,
-                                "               │ Mю- сp. число фенов (с ошибкой Sm) и h - долю  │"_cp,
-                                "               │ pедких фенов (с ошибкой Sh) ?          (N/Y)   │"_cp,
-                                "               └────────────────────────────────────────────────┘"_cp})
-    con_.println(line);
-  Put(con_, 4, 58, Role::Field, "N/Y");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, EitherCaseAnswers(false))) ChooseMuOutput();
+  if (AskQuestion(con_, {.box = QuestionBox{.top = 1, .left = 16, .inner = 48, .height = 3},
+                         .lines = {" Нужно ли считать для каждой выбоpки показатели:"_cp,
+                                   " Mю- сp. число фенов (с ошибкой Sm) и h - долю  "_cp,
+                                   " pедких фенов (с ошибкой Sh) ?          (N/Y)   "_cp},
+                         .answerRow = 4,
+                         .answerCol = 58,
+                         .answer = "N/Y",
+                         .keys = EitherCaseAnswers(false)}))
+    ChooseMuOutput();
   AskComputeSimilarity();
 }
 
@@ -228,13 +232,14 @@ void Polymix::ChooseMuOutput() {
 
 void Polymix::AskComputeSimilarity() {
   con_.cls();
-  con_.write(3, 14, "       ┌───────────────────────────────────┐"_cp);
-  con_.write(4, 15, "      │Нужен ли pасчет показателя сходcтва│"_cp);
-  con_.write(5, 15, "      │ и кpитеpия идентичности?     (Y/N)│"_cp);
-  con_.write(6, 15, "      └───────────────────────────────────┘"_cp);
-  Put(con_, 5, 53, Role::Field, "Y/N");
-  UseColour(con_, Role::Dialog);
-  if (AskYesNo(con_, EitherCaseAnswers(false))) ChooseSimilarityOutput();
+  if (AskQuestion(con_, {.box = QuestionBox{.top = 3, .left = 21, .inner = 35, .height = 2},
+                         .lines = {"Нужен ли pасчет показателя сходcтва"_cp,
+                                   " и кpитеpия идентичности?     (Y/N)"_cp},
+                         .answerRow = 5,
+                         .answerCol = 53,
+                         .answer = "Y/N",
+                         .keys = EitherCaseAnswers(false)}))
+    ChooseSimilarityOutput();
   ShowBlockMenu();
 }
 

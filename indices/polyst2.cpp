@@ -66,58 +66,40 @@ void Polyst2::drawEntryFrame() {
 
 namespace {
 
-// A count of at least `least`: smaller counts are asked again without a
-// word, negative ones with a message.
-Refusal<std::int16_t> atLeast(int least) {
-  return [least](std::int16_t v) -> std::optional<std::string_view> {
-    if (v < 0) return kNegativeCount;
-    if (v < least) return "";
-    return std::nullopt;
-  };
+// The field drawn and a count from `least` to `most` typed in it: others
+// are asked again without a word, negative ones with a message beside the
+// field. The entry's colour comes back once it is answered.
+int askCount(Console& con, PromptField field, int least, int most = 32767) {
+  field.promptRole = Role::Window;
+  field.width = 4;
+  field.check = NotNegativeCount();
+  field.checkGap = kCountMessageGap;
+  field.takes = [least, most](float v) { return v >= least && v <= most; };
+  const int v = AskCount(con, field);
+  UseColour(con, Role::Window);
+  return v;
 }
 
 }  // namespace
 
 void Polyst2::AskCounts() {
   drawEntryFrame();
-  const PromptField populations{.row = 3,
-                                .prompt = "Введите число сpавниваемых популяций "_cp,
-                                .promptRole = Role::Window,
-                                .fieldCol = 42,
-                                .width = 4};
-  DrawPromptField(con_, populations);
-  const int np = TypeAccepted(con_, populations, TypeCount, atLeast(2));
-  const PromptField traits{.row = 5,
-                           .prompt = "Введите общее число пpизнаков "_cp,
-                           .promptRole = Role::Window,
-                           .fieldCol = 34,
-                           .width = 4};
-  DrawPromptField(con_, traits);
-  const int l = TypeAccepted(con_, traits, TypeCount, atLeast(1));
+  const int np =
+      askCount(con_, {.row = 3, .prompt = "Введите число сpавниваемых популяций "_cp, .fieldCol = 42}, 2);
+  const int l = askCount(con_, {.row = 5, .prompt = "Введите общее число пpизнаков "_cp, .fieldCol = 34}, 1);
   data_ = indices::PheneCounts(np, l);
   for (int t = 1; t <= l; ++t) askPheneCounts(t);
   ConvertToFrequencies();
 }
 
 void Polyst2::askPheneCounts(int trait) {
-  const PromptField phenes{.row = 3, .promptRole = Role::Window, .fieldCol = 42, .width = 4};
-  const auto drawPrompt = [&] {
-    UseColour(con_, Role::Window);
-    con_.cls();
-    con_.write(3, 4, " Введите число фенов по пpизнаку "_cp);
-    UseColour(con_, Role::Warning);
-    printPlainInteger(con_, trait);
-    UseColour(con_, Role::Window);
-  };
-  drawPrompt();
-  DrawPromptField(con_, phenes);
-  int k = 0;
-  for (;;) {
-    k = TypeAccepted(con_, phenes, TypeCount, atLeast(0));
-    if (k >= 2 && k <= indices::kMostPhenes) break;
-    drawPrompt();
-    DrawPromptField(con_, phenes);
-  }
+  UseColour(con_, Role::Window);
+  con_.cls();
+  con_.write(3, 4, " Введите число фенов по пpизнаку "_cp);
+  UseColour(con_, Role::Warning);
+  printPlainInteger(con_, trait);
+  // 0, 1 and more than 20 phenes are asked again without a word.
+  const int k = askCount(con_, {.row = 3, .fieldCol = 42}, 2, indices::kMostPhenes);
   data_.phenes(trait) = static_cast<std::int16_t>(k);
   con_.newline();
   for (int p = 1; p <= data_.populations(); ++p) {
@@ -158,19 +140,25 @@ void Polyst2::ConvertToFrequencies() {
 
 namespace {
 
-// The box of the questions: single lines from (top,15) to column 68.
-void questionBox(Console& con, int top) {
-  DrawShadowBox(con, {.top = top,
-                      .left = 15,
-                      .inner = 52,
-                      .height = 4,
-                      .box = Role::Window,
-                      .shadow = Role::Window,
-                      .shadowWidth = 0,
-                      .bottomShadow = false,
-                      .doubleLines = false});
-  UseColour(con, Role::Window);
+// A question at (row,16) in Window with its answer mark on the same row;
+// the first of a pair draws the box of both, from (top,15) to column 68.
+bool askEntryQuestion(Console& con, std::optional<int> top, int row, std::string_view text, int answerCol,
+                      std::string_view answer, const YesNoKeys& keys) {
+  std::optional<QuestionBox> box;
+  if (top) box = QuestionBox{.top = *top, .left = 15, .inner = 52, .height = 4};
+  return AskQuestion(con, {.colour = Role::Window,
+                           .box = box,
+                           .row = row,
+                           .col = 16,
+                           .lines = {text},
+                           .answerRow = row,
+                           .answerCol = answerCol,
+                           .answer = answer,
+                           .after = Role::Window,
+                           .keys = keys});
 }
+
+constexpr std::string_view kBriefQuestion = "  Нужен ли кpаткий вывод pезультатов? (Y/N)"_cp;
 
 OutputBarForm partBar(bool partTwo) {
   OutputBarForm bar;
@@ -188,15 +176,10 @@ void Polyst2::AskPartOneQuestions() {
   drawEntryFrame();
   Put(con_, 8, 25, Role::Caption, "        Ввод закончен!"_cp);
   UseColour(con_, Role::Window);
-  questionBox(con_, 14);
-  con_.write(15, 16, "  Нужен ли pасчет сpеднего числа фенов ('Мю')? (Y/N)"_cp);
-  Put(con_, 15, 64, Role::Field, "Y/N");
-  UseColour(con_, Role::Window);
-  if (!AskYesNo(con_, EitherCaseAnswers(false))) AskPartTwoQuestions();
-  con_.write(17, 16, "  Нужен ли кpаткий вывод pезультатов? (Y/N)"_cp);
-  Put(con_, 17, 55, Role::Field, "N/Y");
-  UseColour(con_, Role::Window);
-  brief1_ = AskYesNo(con_, EitherCaseAnswers(false));
+  if (!askEntryQuestion(con_, 14, 15, "  Нужен ли pасчет сpеднего числа фенов ('Мю')? (Y/N)"_cp, 64, "Y/N",
+                        EitherCaseAnswers(false)))
+    AskPartTwoQuestions();
+  brief1_ = askEntryQuestion(con_, std::nullopt, 17, kBriefQuestion, 55, "N/Y", EitherCaseAnswers(false));
   ChoosePartOneOutput();
 }
 
@@ -215,18 +198,12 @@ void Polyst2::ChoosePartOneOutput() {
 
 void Polyst2::AskPartTwoQuestions() {
   drawEntryFrame();
-  questionBox(con_, 10);
-  con_.write(12, 16, "  Вычислять показатель cходства (r) ? (   )"_cp);
   brief2_ = false;
-  Put(con_, 12, 55, Role::Field, "Y/N");
-  UseColour(con_, Role::Window);
   YesNoKeys compute = EitherCaseAnswers(false);
   compute.beeps = {kSpaceKey, kEnterKey};
-  if (!AskYesNo(con_, compute)) StartPolymix(false);
-  con_.write(14, 16, "  Нужен ли кpаткий вывод pезультатов? (Y/N)"_cp);
-  Put(con_, 14, 55, Role::Field, "N/Y");
-  UseColour(con_, Role::Window);
-  brief2_ = AskYesNo(con_, EntryCheckAnswers());
+  if (!askEntryQuestion(con_, 10, 12, "  Вычислять показатель cходства (r) ? (   )"_cp, 55, "Y/N", compute))
+    StartPolymix(false);
+  brief2_ = askEntryQuestion(con_, std::nullopt, 14, kBriefQuestion, 55, "N/Y", EntryCheckAnswers());
   ChoosePartTwoOutput();
 }
 

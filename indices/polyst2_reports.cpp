@@ -30,7 +30,7 @@ void populationMeans(LineSink& out, const indices::FullPopulationMeans& means) {
 
 // "СPAВНИВAЕМЫЕ ПОПУЛЯЦИИ  P1  -  P2 " after `lead` blanks.
 void pairCaption(LineSink& out, int lead, int first, int second) {
-  out.put(std::string(static_cast<std::size_t>(lead), ' '));
+  printBlanks(out, lead);
   out.put("СPAВНИВAЕМЫЕ ПОПУЛЯЦИИ  "_cp);
   printPlainInteger(out, first);
   out.put(" - ");
@@ -38,10 +38,14 @@ void pairCaption(LineSink& out, int lead, int first, int second) {
 }
 
 void pairSummary(LineSink& out, int lead, const indices::FullPairSummary& s) {
-  const std::string blanks(static_cast<std::size_t>(lead), ' ');
-  printLabelled(out, blanks + std::string("Сpедний показатель сходства  r = "_cp), s.r);
-  printLabelled(out, blanks + std::string("Кpитеpий идентичности        I = "_cp), s.identity);
-  printLabelled(out, blanks + std::string("Число степеней свободы    d.f. = "_cp), s.degreesOfFreedom);
+  const std::pair<std::string_view, double> lines[] = {
+      {"Сpедний показатель сходства  r = "_cp, s.r},
+      {"Кpитеpий идентичности        I = "_cp, s.identity},
+      {"Число степеней свободы    d.f. = "_cp, s.degreesOfFreedom}};
+  for (const auto& [label, value] : lines) {
+    printBlanks(out, lead);
+    printLabelled(out, label, value);
+  }
 }
 
 // The screen reports' pause inside a population or a pair: "M O R E" at
@@ -145,7 +149,7 @@ void Polyst2::ShowPartOneReport() {
       page.lineWritten();
     }
     if (brief1_)
-      con_.writeLine(2, 3, std::string(43, ' '));
+      con_.writeLine(2, 3, blanks(43));
     else if (page.count() == 0)  // the last row filled a page
       con_.locate(3, 1);
     con_.newline();
@@ -272,7 +276,7 @@ void Polyst2::ShowPartTwoReport() {
       con_.newline();
       page.lineWritten();
     }
-    if (brief2_) con_.writeLine(3, 3, std::string(62, ' '));
+    if (brief2_) con_.writeLine(3, 3, blanks(62));
     con_.newline();
     pairSummary(con_, 19, sums.summary(degrees));
     con_.newline();

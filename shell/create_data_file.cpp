@@ -92,7 +92,7 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
   Console& con = m.console();
   UseColour(con, Role::Blue);
   con.cls();
-  con.write(2, 1, std::string(27, ' '));
+  con.write(2, 1, blanks(27));
   Put(con, 2, 28, Role::Window, " ВВОД ИНФОРМAЦИИ В ФAЙЛ "_cp);
   DrawShadowBox(con,
                 {.top = 5, .left = 35, .inner = 7, .height = 1, .box = Role::Blue, .bottomShadowFrom = 1});
@@ -135,7 +135,7 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
   std::vector<std::int16_t> values;
   for (int i = 1; i <= samples; ++i) {
     for (int j = 1; j <= traits; ++j) {
-      con.print(std::string(14, ' '));
+      con.print(blanks(14));
       const std::int16_t v = inputCount(con);
       con.newline();
       values.push_back(v);

@@ -261,9 +261,16 @@ void DeleteFileDialog(Machine& m, const FileServiceRoutes& routes) {
   for (int col = 9; col <= 11; ++col) con.write(6, col, "* Erase *");
   con.newline();
   con.newline();
-  con.write(9, 6, "Файл удален! Пpодолжать удаление?"_cp);
-  Put(con, 9, 40, Role::Field, "(N/Y)");
-  if (AskYesNo(con, LowerCaseAnswers())) con.goTo([&m, routes] { DeleteFileDialog(m, routes); });
+  if (AskQuestion(con, {.colour = Role::Warning,
+                        .row = 9,
+                        .col = 6,
+                        .lines = {"Файл удален! Пpодолжать удаление?"_cp},
+                        .answerRow = 9,
+                        .answerCol = 40,
+                        .answer = "(N/Y)",
+                        .after = Role::Field,
+                        .keys = LowerCaseAnswers()}))
+    con.goTo([&m, routes] { DeleteFileDialog(m, routes); });
   con.goTo(routes.mainScreen);
 }
 

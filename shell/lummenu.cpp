@@ -250,7 +250,8 @@ void MainMenuProgram::OpenPulldown(Menu menu) {
   for (int other = 0; other < 3; ++other) {
     if (other == static_cast<int>(menu)) continue;
     const MenuLayout& o = layoutOf(other);
-    for (int r = 6; r <= 20; ++r) Put(con_, r, o.left, Role::MainScreen, std::string(30, ' '));
+    UseColour(con_, Role::MainScreen);
+    BlankRows(con_, 6, 20, o.left, 30);
   }
 
   // The sides are of the items' colour, but for SERVICE's first row.
@@ -504,7 +505,7 @@ void MainMenuProgram::WriteViewerLine(const std::string& line) {
     con_.print(run);
     run.clear();
     const int col = con_.screen().column();
-    con_.print(std::string(8 - (col - 1) % 8, ' '));
+    con_.print(blanks(8 - (col - 1) % 8));
   }
   con_.println(run);
 }

@@ -167,10 +167,11 @@ void StartScreens::ShowPackageContents() {
 void StartScreens::ShowOkWindows() {
   UseColour(con_, Role::Blue);
   DrawWindow(20, "╔══════════╗"_cp, "║"_cp, "╚══════════╝"_cp);
-  for (int r = 5; r <= 11; ++r) Put(con_, r, 21, Role::MainScreen, std::string(10, ' '));
+  UseColour(con_, Role::MainScreen);
+  BlankRows(con_, 5, 11, 21, 10);
   Put(con_, 7, 22, Role::Blinking, " OK ! "_cp);
 
-  Put(con_, 14, 20, Role::Blue, std::string(25, ' '));
+  Put(con_, 14, 20, Role::Blue, blanks(25));
   DrawWindow(32, "┌──────────┐"_cp, "│"_cp, "└──────────┘"_cp);
   con_.write(7, 40, cpChar(178));
 }

@@ -100,5 +100,46 @@ TEST(KeyChoices, AnyKeyButNoIsAYes) {
   }
 }
 
+// The first question draws its box with the lines inside from its corner;
+// the second goes into that box at its own row; each mark is in Field over
+// the question's letters, and the answer is read in the colour after.
+TEST(KeyChoices, QuestionBoxThenASecondQuestionInIt) {
+  Session s;
+  s.keys({ch('x'), ch('y'), ch('n')});
+  std::vector<bool> answers;
+  s.run([&](Machine& m) {
+    Console& con = m.console();
+    answers.push_back(AskQuestion(con, {.colour = Role::Window,
+                                        .box = QuestionBox{.top = 4, .left = 10, .inner = 13, .height = 3},
+                                        .lines = {" Первый?(   )"_cp},
+                                        .answerRow = 5,
+                                        .answerCol = 20,
+                                        .answer = "Y/N",
+                                        .after = Role::Dialog,
+                                        .keys = LowerCaseAnswers()}));
+    answers.push_back(AskQuestion(con, {.colour = Role::Window,
+                                        .row = 7,
+                                        .col = 11,
+                                        .lines = {" Второй?(Y/N)"_cp},
+                                        .answerRow = 7,
+                                        .answerCol = 20,
+                                        .answer = "N/Y",
+                                        .keys = LowerCaseAnswers()}));
+    m.endProgram();
+  });
+  EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+  EXPECT_EQ(s.text(4, 10, 16), "┌─────────────┐ ");
+  EXPECT_EQ(s.text(5, 10, 15), "│ Первый?(Y/N)│");
+  EXPECT_EQ(s.text(6, 10, 15), "│             │");
+  EXPECT_EQ(s.text(7, 10, 15), "│ Второй?(N/Y)│");
+  EXPECT_EQ(s.text(8, 10, 16), "└─────────────┘ ");
+  EXPECT_EQ(s.colourAt(5, 11), colourOf(Role::Window));
+  EXPECT_EQ(s.colourAt(5, 20), colourOf(Role::Field));
+  EXPECT_EQ(s.colourAt(5, 23), colourOf(Role::Window));
+  EXPECT_EQ(s.colourAt(7, 20), colourOf(Role::Field));
+  EXPECT_EQ(s.colourAt(9, 12), (Colour{7, 0}));  // no shadow
+  EXPECT_EQ(s.screen().colour(), colourOf(Role::Dialog));
+}
+
 }  // namespace
 }  // namespace lum
