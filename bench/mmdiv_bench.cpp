@@ -180,7 +180,8 @@ void writeData(const std::filesystem::path& dir, int samples, int traits) {
 }
 
 // The program from its menu through the data dialog and Sjøvold to the
-// output bar, and with `file` on to the file report.
+// output bar, and with `file` on to the file report. Returns the time from
+// the output bar's F4 to the end of the report (the whole run without one).
 double runProgram(int samples, int traits, bool file, const char* keep, long* lines, long* bytes, long* peak) {
   using namespace lum::testing;
   Session s;
@@ -189,7 +190,11 @@ double runProgram(int samples, int traits, bool file, const char* keep, long* li
   s.line(std::to_string(samples)).line(std::to_string(traits)).line("k.txt").line("n.txt").line("f.txt");
   s.keys({ch('n'), ch(std::getenv("LUM_BENCH_HARTMAN") ? '2' : '1')});
   if (file) s.keys({F4, ch('y')}).line("report.txt");
-  const auto t0 = Clock::now();
+  auto t0 = Clock::now();
+  // The report's clock starts as the output bar takes F4.
+  s.backend().onWaitKey = [&](const lum::Key& k) {
+    if (k == F4) t0 = Clock::now();
+  };
   s.run(lum::RunMmdiv, "MMDIV");
   const double took = seconds(t0);
   if (peak) *peak = peakRssKb();
@@ -210,10 +215,11 @@ int report(int samples, int traits, const char* keep) {
   runProgram(1, 1, false, nullptr, nullptr, nullptr, &before);
   long lines = 0, bytes = 0;
   long peak = 0;
-  const double whole = runProgram(samples, traits, true, keep, &lines, &bytes, &peak);
-  const double toBar = runProgram(samples, traits, false, nullptr, nullptr, nullptr, nullptr);
+  // The report itself is timed, from F4 on: never the difference of two
+  // runs, whose noise alone could make it negative.
+  const double report = runProgram(samples, traits, true, keep, &lines, &bytes, &peak);
   const double cells = static_cast<double>(samples + 1) * (traits + 1);
-  std::printf("%.4f %ld %ld %.1f\n", whole - toBar, lines, bytes, (peak - before) * 1024.0 / cells);
+  std::printf("%.4f %ld %ld %.1f\n", report, lines, bytes, (peak - before) * 1024.0 / cells);
   return 0;
 }
 

@@ -83,16 +83,23 @@ void FieldRetry::refuse(std::string_view message, int col, Colour colour) {
   con_.screen().locate(row_, col_);
 }
 
+void FieldRetry::refuseSilently() {
+  blankTyped();
+  takeDown();
+  con_.screen().setColour(fieldColour_);
+  con_.screen().locate(row_, col_);
+}
+
 std::string inputText(Console& con) { return trimBlanks(con.editLine()); }
 
 namespace {
 
 // Edits the field until `accept` takes the typed text and `check` (if
 // any) the value: a FieldCheck of a number, a LineCheck's message of a
-// line of several.
+// line of several; then `takes` (if any) a number.
 template <typename T, typename Accept, typename Check = FieldCheck>
-T askUntil(Console& con, Accept accept, const MessagePlace& place, const Check& check = {}, int messageCol = 0,
-           Colour messageColour = {}) {
+T askUntil(Console& con, Accept accept, const MessagePlace& place, const Check& check = {},
+           int messageCol = 0, Colour messageColour = {}, const std::function<bool(float)>& takes = {}) {
   FieldRetry field(con, place);
   for (;;) {
     std::string typed = field.edit();
@@ -108,6 +115,12 @@ T askUntil(Console& con, Accept accept, const MessagePlace& place, const Check& 
           field.refuse(message, messageCol, messageColour);
           continue;
         }
+      }
+    }
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (takes && !takes(static_cast<float>(*v))) {
+        field.refuseSilently();
+        continue;
       }
     }
     field.accept();
@@ -214,8 +227,8 @@ FieldCheck AtLeast(float limit, std::string message) {
 
 namespace {
 
-// A check's message stands one blank after the field.
-int messageColumn(const PromptField& f) { return f.fieldCol + f.width + 1; }
+// A check's message stands after the field and its gap.
+int messageColumn(const PromptField& f) { return f.fieldCol + f.width + f.checkGap; }
 
 void locateField(Console& con, const PromptField& f) {
   UseColour(con, f.fieldRole);
@@ -240,14 +253,14 @@ std::int16_t TypeCount(Console& con, const PromptField& f) {
   locateField(con, f);
   return askUntil<std::int16_t>(
       con, [&f](const std::string& t) { return countOf(t, f.empty); }, f.messages, f.check, messageColumn(f),
-      colourOf(f.promptRole));
+      colourOf(f.promptRole), f.takes);
 }
 
 float TypeReal(Console& con, const PromptField& f) {
   locateField(con, f);
   return askUntil<float>(
       con, [&f](const std::string& t) { return realOf(t, f.empty); }, f.messages, f.check, messageColumn(f),
-      colourOf(f.promptRole));
+      colourOf(f.promptRole), f.takes);
 }
 
 std::string AskText(Console& con, const PromptField& f) {

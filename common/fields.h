@@ -101,6 +101,10 @@ struct PromptField {
   // the field covers its first columns (test's trait count).
   bool fieldFirst = false;
   FieldCheck check{};                     // none: every number is taken
+  int checkGap = 1;                       // blanks between the field and the check's message
+  // A bound asked again without a word, after the check (a count of
+  // populations below 2): false asks the field again.
+  std::function<bool(float value)> takes{};
   EmptyLine empty = EmptyLine::AskAgain;  // an empty line for a number
   MessagePlace messages{};
 };
@@ -133,6 +137,9 @@ class FieldRetry {
   // The typed number is out of the dialog's bounds: `message` at column
   // `col` of the field's row, in `colour`.
   void refuse(std::string_view message, int col, Colour colour);
+  // The typed number is out of bounds the dialog asks again without a word:
+  // the field is asked again, the message before it gone.
+  void refuseSilently();
   // The typed line was taken: what the message covered comes back.
   void accept();
 

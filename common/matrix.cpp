@@ -14,6 +14,7 @@
 #include "common/number_text.h"
 #include "platform/cp866.h"
 #include "platform/failure.h"
+#include "platform/interrupt.h"
 
 namespace lum {
 
@@ -76,11 +77,16 @@ std::string dimensions(int samples, int traits) {
 // ---- Values of a matrix file ------------------------------------------------
 
 constexpr int kEndOfData = 26;  // Ctrl-Z
-// A value longer than this is not a number anyone wrote; it is refused
-// rather than held whole (a binary file may have no separator at all).
+// A value longer than this is not a number anyone wrote; it is refused as
+// soon as it is that long, never read to its end (a binary file or a device
+// may have no separator at all).
 constexpr std::size_t kLongestValue = 256;
 // How much of a bad value a message shows.
 constexpr std::size_t kShownValue = 32;
+// How often, in bytes read, the reader looks whether a signal has asked the
+// program to end: a file that never ends (a FIFO fed for ever) is still
+// left at the first Ctrl+C.
+constexpr unsigned kBytesBetweenChecks = 4096;
 
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
@@ -141,8 +147,16 @@ void MatrixFileReader::close() {
 }
 
 int MatrixFileReader::get() {
+  if (++sinceCheck_ == kBytesBetweenChecks) {
+    sinceCheck_ = 0;
+    stopIfEndRequested();
+  }
   const int c = std::getc(file_);
-  if (c == EOF && std::ferror(file_)) failReading();
+  if (c == EOF && std::ferror(file_)) {
+    // A read that a signal interrupted is the signal's end.
+    stopIfEndRequested();
+    failReading();
+  }
   return c;
 }
 
@@ -153,7 +167,19 @@ void MatrixFileReader::failReading() {
 }
 
 void MatrixFileReader::failToken(std::string_view token, bool overflow) {
-  std::string shown(token.substr(0, kShownValue));
+  // Control bytes (a NUL of a binary file) shown by their codes: the
+  // screen would show them as blanks or pictures.
+  std::string shown;
+  for (unsigned char c : token.substr(0, kShownValue)) {
+    if (c < 0x20) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += kHex[c >> 4];
+      shown += kHex[c & 15];
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
   if (token.size() > kShownValue) shown += "...";
   fail(overflow ? ErrorKind::Overflow : ErrorKind::BadNumber, name_ + ": \"" + shown + "\"");
 }
@@ -173,12 +199,12 @@ float MatrixFileReader::next() {
   }
   // A comma here ends an empty value, which the loop leaves empty.
   std::string token;
-  bool tooLong = false;
   while (c != EOF && c != kEndOfData && !isSeparator(c)) {
-    if (token.size() < kLongestValue)
-      token += static_cast<char>(c);
-    else
-      tooLong = true;
+    token += static_cast<char>(c);
+    // A NUL is no separator and never part of a number: the value is bad
+    // at once, as is one too long to be a number (nothing after either is
+    // read: /dev/zero has no end).
+    if (c == 0 || token.size() > kLongestValue) failToken(token, false);
     c = get();
   }
   if (c == EOF || c == kEndOfData)
@@ -187,7 +213,7 @@ float MatrixFileReader::next() {
     endedAtBlank_ = true;
 
   float value = 0;
-  const NumberText result = tooLong ? NumberText::NotANumber : parseNumber(token, value);
+  const NumberText result = parseNumber(token, value);
   if (result != NumberText::Value) failToken(token, result == NumberText::Overflow);
   return value;
 }

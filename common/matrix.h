@@ -76,10 +76,13 @@ void requireTableMemory(int tables, int samples, int traits);
 //
 // A value is [+|-] digits [. digits] or [+|-] . digits, optionally followed
 // by an exponent E, e, D or d with an optional sign and digits; it is read
-// the same in every locale. Anything else (inf, nan, hex, "12x") is the
-// BadNumber failure; a value beyond single precision is Overflow; reading
-// past the data is InputPastEnd. Every failure's detail names the file, and
-// for a bad value the value too: data.txt: "12x".
+// the same in every locale. Anything else (inf, nan, hex, "12x", a NUL byte,
+// a run of 257 bytes without a separator) is the BadNumber failure, found
+// without reading further; a value beyond single precision is Overflow;
+// reading past the data is InputPastEnd. Every failure's detail names the
+// file, and for a bad value the value too, control bytes by their codes:
+// data.txt: "12x", zero.dat: "\x00". A signal that asks the program to end
+// ends the reading at once (ProgramAbort, platform/interrupt.h).
 class MatrixFileReader {
  public:
   // Opens the file by its name as typed (CP866; a path may be part of it;
@@ -108,6 +111,7 @@ class MatrixFileReader {
 
   std::string name_;
   std::FILE* file_ = nullptr;
+  unsigned sinceCheck_ = 0;    // bytes read since the last look at a signal's end
   bool ended_ = false;         // the end of the file or a byte 26 was reached
   bool endedAtBlank_ = false;  // the last value ended at a blank or TAB
 };

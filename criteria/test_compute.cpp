@@ -1,6 +1,7 @@
 #include "test_compute.h"
 
 #include <cmath>
+#include <source_location>
 #include <string>
 
 #include "common/checked_math.h"
@@ -10,11 +11,16 @@ namespace lum::criteria {
 
 namespace {
 
-// x·ln x in double: a term of a longer formula.
-double xLnX(double x, const std::string& where) { return logarithm(x, where) * x; }
+// x·ln x in double: a term of a longer formula. A failure names the line
+// of the formula that called it.
+double xLnX(double x, const std::string& where, std::source_location at = std::source_location::current()) {
+  return logarithm(x, where, at) * x;
+}
 
 // x·ln x, stored.
-float xLogX(float x, const std::string& where) { return stored(xLnX(x, where), where); }
+float xLogX(float x, const std::string& where, std::source_location at = std::source_location::current()) {
+  return stored(xLnX(x, where, at), where, at);
+}
 
 // A G is never below 0 in exact arithmetic, but each term it is made of was
 // rounded to single precision, which moves it by up to a unit of the

@@ -1,5 +1,7 @@
 #include "mmdiv.h"
 
+#include "common/program_entry.h"
+
 int main() {
   return lum::runOnTerminal("MMDIV21", [](lum::Machine& m) { lum::RunMmdivBuild(m, lum::Build21()); });
 }

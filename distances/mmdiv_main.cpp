@@ -1,3 +1,5 @@
 #include "mmdiv.h"
 
+#include "common/program_entry.h"
+
 int main() { return lum::runOnTerminal("MMDIV", lum::RunMmdiv); }

@@ -17,4 +17,6 @@ std::vector<HelpLine> IndexHelpLines() {
                        "нужно выбиpать стандаpтный pасчет."_cp});
 }
 
+FieldCheck NotNegativeCount() { return AtLeast(0, std::string(kNegativeCount)); }
+
 }  // namespace lum

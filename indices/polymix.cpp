@@ -94,22 +94,27 @@ void Polymix::AskSampleAndTraitCounts() {
   con_.disable(Slot::F1);
   // A negative count, from which no table can be made, is asked again with
   // a message instead of ending the program.
-  const PromptField samples{
-      .row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29};
-  DrawPromptField(con_, samples);
-  samples_ = TypeAccepted<std::int16_t>(con_, samples, TypeCount, [](std::int16_t v) {
-    return v < 0 ? std::optional(kNegativeCount) : std::nullopt;
-  });
+  samples_ = AskCount(con_, {.row = 3,
+                             .prompt = "Введите число выбоpок: "_cp,
+                             .fieldCol = 28,
+                             .width = 4,
+                             .typeCol = 29,
+                             .check = NotNegativeCount(),
+                             .checkGap = kCountMessageGap});
   // M is typed as a real: a fractional count reads the rounded number of
   // traits and divides the averages by the count as typed.
-  const PromptField traits{
-      .row = 5, .prompt = "Введите число пpизнаков: "_cp, .fieldCol = 30, .width = 4, .typeCol = 31};
-  DrawPromptField(con_, traits);
-  traits_ = TypeAccepted<float>(con_, traits, TypeReal, [](float v) -> std::optional<std::string_view> {
-    if (v < 0) return kNegativeCount;
-    if (roundHalfEven(v) > 32767) return "Не больше 32767"_cp;
-    return std::nullopt;
-  });
+  traits_ = AskReal(con_, {.row = 5,
+                           .prompt = "Введите число пpизнаков: "_cp,
+                           .fieldCol = 30,
+                           .width = 4,
+                           .typeCol = 31,
+                           .check =
+                               [](float v) {
+                                 if (v < 0) return std::string(kNegativeCount);
+                                 if (roundHalfEven(v) > 32767) return std::string("Не больше 32767"_cp);
+                                 return std::string();
+                               },
+                           .checkGap = kCountMessageGap});
   const CountsDialogForm names = TwoFileCountsDialog();
   numerator_ = AskText(con_, names.names[0]);
   denominator_ = AskText(con_, names.names[1]);

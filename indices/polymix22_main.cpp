@@ -1,5 +1,7 @@
 #include "polymix.h"
 
+#include "common/program_entry.h"
+
 int main() {
   return lum::runOnTerminal("POLYMIX",
                             [](lum::Machine& m) { lum::RunPolymixBuild(m, lum::kPolymixBuild22); });

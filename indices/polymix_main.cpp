@@ -1,3 +1,5 @@
 #include "polymix.h"
 
+#include "common/program_entry.h"
+
 int main() { return lum::runOnTerminal("POLYMIX", lum::RunPolymix); }

@@ -66,58 +66,40 @@ void Polyst2::drawEntryFrame() {
 
 namespace {
 
-// A count of at least `least`: smaller counts are asked again without a
-// word, negative ones with a message.
-Refusal<std::int16_t> atLeast(int least) {
-  return [least](std::int16_t v) -> std::optional<std::string_view> {
-    if (v < 0) return kNegativeCount;
-    if (v < least) return "";
-    return std::nullopt;
-  };
+// The field drawn and a count from `least` to `most` typed in it: others
+// are asked again without a word, negative ones with a message beside the
+// field. The entry's colour comes back once it is answered.
+int askCount(Console& con, PromptField field, int least, int most = 32767) {
+  field.promptRole = Role::Window;
+  field.width = 4;
+  field.check = NotNegativeCount();
+  field.checkGap = kCountMessageGap;
+  field.takes = [least, most](float v) { return v >= least && v <= most; };
+  const int v = AskCount(con, field);
+  UseColour(con, Role::Window);
+  return v;
 }
 
 }  // namespace
 
 void Polyst2::AskCounts() {
   drawEntryFrame();
-  const PromptField populations{.row = 3,
-                                .prompt = "Введите число сpавниваемых популяций "_cp,
-                                .promptRole = Role::Window,
-                                .fieldCol = 42,
-                                .width = 4};
-  DrawPromptField(con_, populations);
-  const int np = TypeAccepted(con_, populations, TypeCount, atLeast(2));
-  const PromptField traits{.row = 5,
-                           .prompt = "Введите общее число пpизнаков "_cp,
-                           .promptRole = Role::Window,
-                           .fieldCol = 34,
-                           .width = 4};
-  DrawPromptField(con_, traits);
-  const int l = TypeAccepted(con_, traits, TypeCount, atLeast(1));
+  const int np =
+      askCount(con_, {.row = 3, .prompt = "Введите число сpавниваемых популяций "_cp, .fieldCol = 42}, 2);
+  const int l = askCount(con_, {.row = 5, .prompt = "Введите общее число пpизнаков "_cp, .fieldCol = 34}, 1);
   data_ = indices::PheneCounts(np, l);
   for (int t = 1; t <= l; ++t) askPheneCounts(t);
   ConvertToFrequencies();
 }
 
 void Polyst2::askPheneCounts(int trait) {
-  const PromptField phenes{.row = 3, .promptRole = Role::Window, .fieldCol = 42, .width = 4};
-  const auto drawPrompt = [&] {
-    UseColour(con_, Role::Window);
-    con_.cls();
-    con_.write(3, 4, " Введите число фенов по пpизнаку "_cp);
-    UseColour(con_, Role::Warning);
-    printPlainInteger(con_, trait);
-    UseColour(con_, Role::Window);
-  };
-  drawPrompt();
-  DrawPromptField(con_, phenes);
-  int k = 0;
-  for (;;) {
-    k = TypeAccepted(con_, phenes, TypeCount, atLeast(0));
-    if (k >= 2 && k <= indices::kMostPhenes) break;
-    drawPrompt();
-    DrawPromptField(con_, phenes);
-  }
+  UseColour(con_, Role::Window);
+  con_.cls();
+  con_.write(3, 4, " Введите число фенов по пpизнаку "_cp);
+  UseColour(con_, Role::Warning);
+  printPlainInteger(con_, trait);
+  // 0, 1 and more than 20 phenes are asked again without a word.
+  const int k = askCount(con_, {.row = 3, .fieldCol = 42}, 2, indices::kMostPhenes);
   data_.phenes(trait) = static_cast<std::int16_t>(k);
   con_.newline();
   for (int p = 1; p <= data_.populations(); ++p) {

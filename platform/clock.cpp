@@ -1,8 +1,8 @@
 #include "clock.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
+
+#include "interrupt.h"
 
 namespace lum {
 
@@ -14,7 +14,7 @@ std::tm Clock::now() const {
 }
 
 void Clock::sleepSeconds(double seconds) const {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  sleepUnlessEnded(seconds);
 }
 
 std::string Clock::date() const {

@@ -9,7 +9,7 @@ Console::Console(Backend& backend) : backend_(backend) {}
 void Console::present() { backend_.present(screen_); }
 
 void Console::takeFromInput(const Key& key) {
-  if (key.code == KeyCode::Break) throw ProgramAbort{2};
+  if (key.code == KeyCode::Break) abortForEnd();
   typeAhead_.push_back(key);
 }
 

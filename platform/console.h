@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "interrupt.h"
 #include "keys.h"
 #include "line_sink.h"
 #include "screen.h"
@@ -23,11 +24,6 @@ namespace lum {
 // Thrown to continue at another screen; caught by the run loop.
 struct Jump {
   Target target;
-};
-
-// Thrown when Ctrl+C or a terminating signal ends the program.
-struct ProgramAbort {
-  int signal = 0;
 };
 
 class Console : public LineSink {
@@ -122,10 +118,12 @@ class Console : public LineSink {
   // Continues at another screen: abandons the running step for good.
   [[noreturn]] void goTo(Target target);
 
-  // A step boundary with no output (long computations may call it): the
-  // keys the backend has go to the type-ahead and the first armed one is
-  // served. Inline, as report loops take a step every line.
+  // A step boundary with no output (long computations may call it): a
+  // signal's end is taken (ProgramAbort), the keys the backend has go to
+  // the type-ahead and the first armed one is served. Inline, as report
+  // loops take a step every line.
   void step() {
+    stopIfEndRequested();
     Key k;
     while (backend_.pollKey(k)) takeFromInput(k);
     if (!typeAhead_.empty()) serveArmed();

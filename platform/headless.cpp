@@ -19,6 +19,7 @@ Key HeadlessBackend::waitKey(const Screen&) {
   if (waiting_.empty()) throw ScriptEnd{};
   Key k = waiting_.front();
   waiting_.pop_front();
+  if (onWaitKey) onWaitKey(k);
   return k;
 }
 

@@ -31,6 +31,9 @@ class HeadlessBackend : public Backend {
   std::function<void(const Screen&)> onOffer;
   bool pollKey(Key& out) override;
   Key waitKey(const Screen&) override;
+  // Sees each key of the script as a key wait takes it (a benchmark times
+  // what follows a key).
+  std::function<void(const Key&)> onWaitKey;
   void bell() override { ++bells_; }
 
   int bells() const { return bells_; }

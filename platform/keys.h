@@ -2,6 +2,8 @@
 // extended key, never a terminal escape sequence.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -57,34 +59,23 @@ inline constexpr std::uint8_t kBackspace = 0x08;
 enum class Slot : std::uint8_t { F1, F2, F3, F4, F5, F6, F7, Up, Down, Left, Right };
 inline constexpr int kSlotCount = 11;
 
+// The key of each slot, in the order of the slots.
+inline constexpr std::array<KeyCode, kSlotCount> kSlotKeys = {
+    KeyCode::F1, KeyCode::F2, KeyCode::F3,   KeyCode::F4,   KeyCode::F5,    KeyCode::F6,
+    KeyCode::F7, KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
+};
+
+static_assert(kSlotKeys[static_cast<std::size_t>(Slot::F7)] == KeyCode::F7 &&
+                  kSlotKeys[static_cast<std::size_t>(Slot::Up)] == KeyCode::Up &&
+                  kSlotKeys[static_cast<std::size_t>(Slot::Right)] == KeyCode::Right,
+              "the table follows the slots");
+
 // The slot a key belongs to, or -1.
 inline int slotIndex(const Key& k) {
-  switch (k.code) {
-    case KeyCode::F1:
-      return 0;
-    case KeyCode::F2:
-      return 1;
-    case KeyCode::F3:
-      return 2;
-    case KeyCode::F4:
-      return 3;
-    case KeyCode::F5:
-      return 4;
-    case KeyCode::F6:
-      return 5;
-    case KeyCode::F7:
-      return 6;
-    case KeyCode::Up:
-      return 7;
-    case KeyCode::Down:
-      return 8;
-    case KeyCode::Left:
-      return 9;
-    case KeyCode::Right:
-      return 10;
-    default:
-      return -1;
-  }
+  if (k.isChar()) return -1;
+  for (int i = 0; i < kSlotCount; ++i)
+    if (kSlotKeys[static_cast<std::size_t>(i)] == k.code) return i;
+  return -1;
 }
 
 // A screen to continue at. Screens never return to the one that called

@@ -129,43 +129,60 @@ std::optional<RuntimeFailure> runEntry(Machine& machine, const std::function<voi
   return std::nullopt;
 }
 
-int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry) {
-  signal(SIGPIPE, SIG_IGN);
-  std::unique_ptr<TerminalBackend> owned;
-  try {
-    owned = std::make_unique<TerminalBackend>();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  TerminalBackend& terminal = *owned;
-  Console console(terminal);
-  const char* instant = std::getenv("LUM_INSTANT_SOUND");
-  SilentSpeaker speaker(instant && *instant);
-  Clock realClock;
-  std::tm fixed{};
-  const char* fixedText = std::getenv("LUM_CLOCK");
-  FixedClock fixedClock(fixed);
-  bool useFixed = fixedText && FixedClock::parse(fixedText, fixed);
-  if (useFixed) fixedClock = FixedClock(fixed);
-  const Clock& clock = useFixed ? static_cast<const Clock&>(fixedClock) : realClock;
-  Printer printer(Printer::deviceFromEnvironment());
-  Machine machine(module, console, speaker, clock, printer, executableDirectory(), runShellCommand);
+namespace {
 
-  int status = 0;
-  try {
-    if (auto failure = runEntry(machine, entry)) {
-      // A call that a signal interrupted fails: that is the signal's end.
-      if (endRequested()) throw ProgramAbort{TerminalBackend::lastSignal()};
-      printer.abandon();
-      speaker.stopBackground();
-      status = 1;
-      showFailureScreen(console, module, *failure);
-    }
-  } catch (const StartRequest& start) {
+// The clock the environment asks for: fixed at LUM_CLOCK's moment (tests),
+// the system's otherwise.
+std::unique_ptr<Clock> clockFromEnvironment() {
+  const char* fixedText = std::getenv("LUM_CLOCK");
+  std::tm fixed{};
+  if (fixedText && FixedClock::parse(fixedText, fixed)) return std::make_unique<FixedClock>(fixed);
+  return std::make_unique<Clock>();
+}
+
+bool instantSoundFromEnvironment() {
+  const char* instant = std::getenv("LUM_INSTANT_SOUND");
+  return instant && *instant;
+}
+
+// The machine of an installed program: the terminal, and the speaker, clock
+// and printer the environment sets. Built first of all, the terminal
+// refuses (std::runtime_error) before anything else is made.
+struct TerminalMachine {
+  TerminalMachine(const char* module, TooSmallMessage tooSmall)
+      : terminal(std::move(tooSmall)),
+        machine(module, console, speaker, *clock, printer, executableDirectory(), runShellCommand) {}
+
+  TerminalBackend terminal;
+  Console console{terminal};
+  SilentSpeaker speaker{instantSoundFromEnvironment()};
+  std::unique_ptr<Clock> clock = clockFromEnvironment();
+  Printer printer{Printer::deviceFromEnvironment()};
+  Machine machine;
+
+  // What every way out does first: the printer job and the melody end.
+  void stopOutput() {
     printer.abandon();
     speaker.stopBackground();
-    terminal.shutdown();
+  }
+};
+
+// Runs the entry on the machine and ends the program the way the entry
+// ended: the failure screen, the exec of another program, an exit or a
+// signal's end. Returns the exit status (unless another program started).
+int runToTheEnd(TerminalMachine& t, const std::function<void(Machine&)>& entry) {
+  int status = 0;
+  try {
+    if (auto failure = runEntry(t.machine, entry)) {
+      // A call that a signal interrupted fails: that is the signal's end.
+      stopIfEndRequested();
+      t.stopOutput();
+      status = 1;
+      showFailureScreen(t.console, t.machine.module(), *failure);
+    }
+  } catch (const StartRequest& start) {
+    t.stopOutput();
+    t.terminal.shutdown();
     std::string path = start.path.string();
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     // The file went away between the check and the start.
@@ -175,18 +192,31 @@ int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry
   } catch (const Jump&) {
     // Not reachable: the failure screen's key wait has every slot untouched.
     status = 1;
-  } catch (const ProgramAbort&) {
-    if (status == 0) status = 128 + (terminal.lastSignal() ? terminal.lastSignal() : SIGINT);
+  } catch (const ProgramAbort& abort) {
+    if (status == 0) status = 128 + abort.signal;
   }
-  printer.abandon();
-  speaker.stopBackground();
-  terminal.shutdown();
+  t.stopOutput();
+  t.terminal.shutdown();
   // The normal screen comes back as it was before the package started: the
   // program's last screen is written on it, so that it stays to be read
   // (gendist's F7, a failure message).
-  const std::string last = screenAsText(console.screen());
+  const std::string last = screenAsText(t.console.screen());
   (void)writeAll(STDOUT_FILENO, last);
   return status;
+}
+
+}  // namespace
+
+int runOnTerminal(const InstalledProgram& program) {
+  signal(SIGPIPE, SIG_IGN);
+  std::unique_ptr<TerminalMachine> machine;
+  try {
+    machine = std::make_unique<TerminalMachine>(program.module, program.tooSmall);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return runToTheEnd(*machine, program.entry);
 }
 
 }  // namespace lum

@@ -14,6 +14,7 @@
 #include "failure.h"
 #include "printer.h"
 #include "speaker.h"
+#include "terminal.h"
 
 namespace lum {
 
@@ -87,11 +88,22 @@ class Machine {
 // out (a start, an end, an abort) pass through.
 std::optional<RuntimeFailure> runEntry(Machine& machine, const std::function<void(Machine&)>& entry);
 
-// The whole life of an installed program on the terminal: sets up the
-// terminal, runs `entry`, and ends in one of the ways a program ends
-// (exec of another program, exit, the failure screen, Ctrl+C). Returns the
-// exit status for main().
-int runOnTerminal(const char* module, const std::function<void(Machine&)>& entry);
+// An installed program as its main() gives it: the module name of its
+// failure screen, its entry, and what the terminal shows in place of the
+// screen while it is too small.
+struct InstalledProgram {
+  const char* module;
+  std::function<void(Machine&)> entry;
+  TooSmallMessage tooSmall;
+};
+
+// The whole life of an installed program on the terminal: builds its
+// machine from the terminal and the environment, runs the entry, and ends
+// in one of the ways a program ends (exec of another program, exit, the
+// failure screen, Ctrl+C). A terminal that cannot be used is a message on
+// standard error and status 1, with nothing written to the terminal.
+// Returns the exit status for main().
+int runOnTerminal(const InstalledProgram& program);
 
 // Writes the standard failure screen at the cursor and waits for a key.
 void showFailureScreen(Console& console, const std::string& module, const RuntimeFailure& failure);

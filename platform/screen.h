@@ -14,23 +14,26 @@ inline constexpr int kColumns = 80;
 // Rows 1 to 24 scroll; row 25 is written only by positioning.
 inline constexpr int kLastScrollRow = 24;
 
-// A colour as the programs name it: foreground 0-15 (16-31 blinks) on
-// background 0-7, kept as a text-mode attribute byte.
+// A colour as the programs name it: foreground 0-15 (16-31 blinks) on one
+// of the sixteen backgrounds 0-15 (8 to 15 the bright ones, never folded
+// into 0-7), kept as an attribute: the foreground in bits 0-3, the
+// background in bits 4-7, the blink in bit 8.
 struct Colour {
   int fg = 7;
   int bg = 0;
-  std::uint8_t attribute() const {
-    return static_cast<std::uint8_t>((fg & 15) | ((bg & 7) << 4) | (fg >= 16 ? 0x80 : 0));
+  std::uint16_t attribute() const {
+    return static_cast<std::uint16_t>((fg & 15) | ((bg & 15) << 4) | (fg >= 16 ? kBlink : 0));
   }
-  static Colour fromAttribute(std::uint8_t a) {
-    return Colour{(a & 15) + ((a & 0x80) ? 16 : 0), (a >> 4) & 7};
+  static Colour fromAttribute(std::uint16_t a) {
+    return Colour{(a & 15) + ((a & kBlink) ? 16 : 0), (a >> 4) & 15};
   }
   bool operator==(const Colour&) const = default;
+  static constexpr std::uint16_t kBlink = 0x100;
 };
 
 struct Cell {
   std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
+  std::uint16_t attr = 0x07;
   bool operator==(const Cell&) const = default;
 };
 

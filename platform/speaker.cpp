@@ -1,9 +1,9 @@
 #include "speaker.h"
 
 #include <cctype>
-#include <chrono>
 #include <cmath>
-#include <thread>
+
+#include "interrupt.h"
 
 namespace lum {
 
@@ -82,7 +82,7 @@ std::vector<Note> jingleMelody() {
 
 void SilentSpeaker::tone(double, double ticks) {
   if (instant_ || ticks <= 0) return;
-  std::this_thread::sleep_for(std::chrono::duration<double>(ticks / kTicksPerSecond));
+  sleepUnlessEnded(ticks / kTicksPerSecond);
 }
 
 }  // namespace lum

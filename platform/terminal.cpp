@@ -6,6 +6,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termcap.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -31,16 +32,16 @@ namespace lum {
 
 namespace {
 
-// --- Signal-time state. The handlers only store a number and wake the key
-// wait through the self-pipe; everything else happens in waitKey/pollKey.
+// --- Signal-time state. The handlers only note the end (interrupt.h) and
+// wake the key wait through the self-pipe; everything else happens at the
+// program's next step boundary, or in a loop's own check.
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-std::atomic<int> gSignal{0};            // the first ending signal
 std::atomic<int> gChildHasTerminal{0};  // between suspend() and resume()
 std::atomic<int> gResized{0};           // SIGWINCH seen, not yet read
 std::atomic<int> gWakeFd{-1};           // write end of the self-pipe
-std::atomic<long> gSignalTime{0};       // when gSignal came (monotonic seconds)
+std::atomic<long> gSignalTime{0};       // when the first ending signal came (monotonic seconds)
 struct sigaction gCursesWinch {};       // ncurses' own SIGWINCH handler
 
 // The backend that holds the terminal, for the atexit and terminate hooks.
@@ -72,11 +73,15 @@ long millisecondsSince(long then) { return monotonicMilliseconds() - then; }
 
 // Records the end of the program; false if it had been asked for already.
 bool noteEnd(int sig) {
-  int none = 0;
-  if (!gSignal.compare_exchange_strong(none, sig)) return false;
+  if (!requestEnd(sig)) return false;
   gSignalTime.store(monotonicSeconds());
   return true;
 }
+
+// How long a program may take to reach a step boundary after the first
+// signal before it counts as stuck: a loop that neither steps nor checks
+// the end (interrupt.h) still ends.
+constexpr unsigned kStuckSeconds = 1;
 
 // What a program that no longer reaches a step boundary gets: the tty modes
 // and the normal screen back, then the signal's default action. Only
@@ -104,13 +109,24 @@ extern "C" void onEndSignal(int sig) {
   bool child = gChildHasTerminal.load();
   // Ctrl+C and Ctrl+\ typed while a child program has the terminal are its.
   if (!(child && (sig == SIGINT || sig == SIGQUIT))) {
-    // A second signal a few seconds after the first one went unanswered
-    // ends a program that is stuck; a quick double Ctrl+C still lets the
-    // first one unwind and close the files.
-    if (!noteEnd(sig) && !child && monotonicSeconds() - gSignalTime.load() >= 3) forceEnd(sig);
+    // The first signal is taken at the next step boundary, and the alarm
+    // ends a program that reaches none. A second signal a few seconds after
+    // the first ends a program stuck on its way out; a quick double Ctrl+C
+    // still lets the first one unwind and close the files.
+    if (noteEnd(sig)) {
+      if (!child) alarm(kStuckSeconds);
+    } else if (!child && monotonicSeconds() - gSignalTime.load() >= 3) {
+      forceEnd(sig);
+    }
     wake();
   }
   errno = saved;
+}
+
+// The alarm after the first signal: a program that has not taken the end
+// by now is stuck in a loop without a step boundary.
+extern "C" void onStuckAlarm(int) {
+  if (endRequested() && !endTaken() && !gChildHasTerminal.load()) forceEnd(endSignal());
 }
 
 // Wraps ncurses' SIGWINCH handler so that a resize also wakes the key wait.
@@ -155,9 +171,19 @@ long bytesWrittenSoFar() {
   return w ? std::strtol(w + 6, nullptr, 10) : 0;
 }
 
-// The size message: Russian, then English.
-constexpr const wchar_t* kTooSmall[2] = {L"ЛУМ: нужен экран не меньше 80x25",
-                                         L"needs a terminal of at least 80x25"};
+[[noreturn]] void cannotUse(const std::string& why) {
+  throw std::runtime_error("cannot use the terminal (" + why + ")");
+}
+
+// Whether the terminal that TERM names can place the cursor: a terminal
+// that cannot ("dumb") would show the screen as a stream of garbage. Looked
+// up before ncurses starts, as newterm() already writes to the terminal.
+bool terminalPlacesCursor() {
+  const char* term = std::getenv("TERM");
+  if (!term || !*term || tgetent(nullptr, term) != 1) return false;
+  const char* cup = tigetstr("cup");
+  return cup && cup != reinterpret_cast<const char*>(-1) && *cup;
+}
 
 }  // namespace
 
@@ -165,13 +191,17 @@ struct TerminalBackend::Curses {
   SCREEN* screen = nullptr;
   bool colour = false;   // the terminal has colours
   bool sixteen = false;  // ... and 16 foregrounds with a pair for each combination
+  int backgrounds = 8;   // 16 where it has a pair for every background too
 
-  // The curses attributes and colour pair of a DOS attribute byte; false
+  // The curses attributes and colour pair of a cell's attribute; false
   // where the character itself cannot be shown (black on black).
-  bool look(std::uint8_t a, attr_t& attrs, short& pair) const {
-    int fg = a & 15;
-    int bg = (a >> 4) & 7;
-    attrs = (a & 0x80) ? A_BLINK : A_NORMAL;
+  bool look(std::uint16_t a, attr_t& attrs, short& pair) const {
+    const Colour c = Colour::fromAttribute(a);
+    int fg = c.fg & 15;
+    // A bright background is shown as itself where the terminal has the
+    // pairs; a terminal of eight colours can only show its dark half.
+    int bg = c.bg < backgrounds ? c.bg : c.bg & 7;
+    attrs = c.fg >= 16 ? A_BLINK : A_NORMAL;
     pair = 0;
     if (!colour) {
       if (bg != 0) attrs |= A_REVERSE;
@@ -206,11 +236,12 @@ struct TerminalBackend::Curses {
     if (!has_colors() || start_color() == ERR) return;
     colour = true;
     sixteen = COLORS >= 16 && COLOR_PAIRS > 128;
+    backgrounds = sixteen && COLOR_PAIRS > 256 ? 16 : 8;
     int fgs = sixteen ? 16 : 8;
-    for (int bg = 0; bg < 8; ++bg) {
+    for (int bg = 0; bg < backgrounds; ++bg) {
       for (int fg = 0; fg < fgs; ++fg) {
         short f = static_cast<short>(kCursesColour[fg & 7] + (fg & 8));
-        short b = kCursesColour[bg];
+        short b = static_cast<short>(kCursesColour[bg & 7] + (bg & 8));
         if (sixteen) {
           init_pair(static_cast<short>(1 + fg + 16 * bg), f, b);
         } else if (fg + 8 * bg != 0) {
@@ -233,7 +264,11 @@ class TerminalBackend::CountedOutput {
   long before_;
 };
 
-TerminalBackend::TerminalBackend() {
+TerminalBackend::TerminalBackend(TooSmallMessage tooSmall) : tooSmall_(std::move(tooSmall)) {
+  // Nothing is written before these: a program started without a terminal
+  // leaves no escape sequence in the file it writes to.
+  if (!isatty(STDIN_FILENO)) cannotUse("standard input is not a terminal");
+  if (!isatty(STDOUT_FILENO)) cannotUse("standard output is not a terminal");
   const char* counter = std::getenv("LUM_TTY_BYTES");
   if (counter && *counter) bytesFile_ = counter;
   CountedOutput counted(*this);
@@ -262,7 +297,7 @@ TerminalBackend::TerminalBackend() {
   });
 
   // Installed before ncurses starts, so that ncurses leaves them alone.
-  gSignal.store(0);
+  clearEndRequest();
   breakPolled_ = false;
   for (int sig : kEndSignals) {
     struct sigaction act {
@@ -274,6 +309,18 @@ TerminalBackend::TerminalBackend() {
     act.sa_flags = 0;
     sigaction(sig, &act, &old);
     pushUndo([sig, old] { sigaction(sig, &old, nullptr); });
+  }
+  {
+    struct sigaction act {
+    }, old{};
+    act.sa_handler = onStuckAlarm;
+    sigemptyset(&act.sa_mask);
+    sigaction(SIGALRM, &act, &old);
+    // The alarm goes with the terminal: a program started next never gets it.
+    pushUndo([old] {
+      alarm(0);
+      sigaction(SIGALRM, &old, nullptr);
+    });
   }
 
   gOldTerminate = std::set_terminate(restoreOnTerminate);
@@ -302,13 +349,13 @@ void TerminalBackend::startCurses() {
   });
 
   gHaveShellModes = tcgetattr(STDIN_FILENO, &gShellModes) == 0;
-  auto* c = new Curses;
-  c->screen = newterm(nullptr, stdout, stdin);
-  if (!c->screen) {
+  auto* c = terminalPlacesCursor() ? new Curses : nullptr;
+  if (c) c->screen = newterm(nullptr, stdout, stdin);
+  if (!c || !c->screen) {
     delete c;
     unwind();
     const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")");
+    cannotUse(std::string("TERM=") + (term ? term : ""));
   }
   curses_ = c;
   set_term(c->screen);
@@ -375,23 +422,7 @@ void TerminalBackend::shutdown() {
   gChildHasTerminal.store(0);
 }
 
-int TerminalBackend::lastSignal() { return gSignal.load(); }
-
-bool endRequested() { return gSignal.load() != 0; }
-
-std::thread startWithoutSignals(std::function<void()> body) {
-  sigset_t all, old;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &old);
-  try {
-    std::thread started(std::move(body));
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    return started;
-  } catch (...) {
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    throw;
-  }
-}
+int TerminalBackend::lastSignal() { return endSignal(); }
 
 void TerminalBackend::countBytes(long before) {
   if (!bytesFile_) return;
@@ -488,21 +519,22 @@ void TerminalBackend::render() {
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
   if (rows < kRows || cols < kColumns) {
-    tooSmall_ = true;
+    showsTooSmall_ = true;
     werase(stdscr);
     for (int i = 0; i < 2 && i < rows; ++i) {
-      int len = static_cast<int>(std::wcslen(kTooSmall[i]));
+      const std::wstring& line = tooSmall_.lines[static_cast<std::size_t>(i)];
+      int len = static_cast<int>(line.size());
       int y = rows >= 2 ? rows / 2 - 1 + i : 0;
       int x = len < cols ? (cols - len) / 2 : 0;
-      mvwaddnwstr(stdscr, y, x, kTooSmall[i], len < cols ? len : cols);
+      mvwaddnwstr(stdscr, y, x, line.c_str(), len < cols ? len : cols);
     }
     curs_set(0);
     leaveok(stdscr, TRUE);
     wrefresh(stdscr);
     return;
   }
-  if (tooSmall_ || repaintAll_) {
-    tooSmall_ = false;
+  if (showsTooSmall_ || repaintAll_) {
+    showsTooSmall_ = false;
     repaintAll_ = false;
     dirty_.fill(true);
     werase(stdscr);  // beyond 80x25 on a larger terminal
@@ -542,7 +574,7 @@ void TerminalBackend::bell() {
 void TerminalBackend::showCursor(bool on) {
   std::lock_guard<std::mutex> lock(mutex_);
   cursorWanted_ = on;
-  if (!curses_ || suspended_ || tooSmall_) return;
+  if (!curses_ || suspended_ || showsTooSmall_) return;
   CountedOutput counted(*this);
   leaveok(stdscr, on ? FALSE : TRUE);
   curs_set(on ? 1 : 0);
@@ -566,6 +598,8 @@ void TerminalBackend::resume() {
   suspended_ = false;
   input_.clear();  // what the child left unread is not ours
   reset_prog_mode();
+  // A terminating signal that came while the child ran is the program's now.
+  if (endRequested() && !endTaken()) alarm(kStuckSeconds);
   // Whatever the child left on the terminal goes: everything is redrawn.
   repaintAll_ = true;
   render();
@@ -581,7 +615,7 @@ void TerminalBackend::drainPipe() {
 
 bool TerminalBackend::pollKey(Key& out) {
   // Once: a caller draining the keys must not get Break for ever.
-  if (gSignal.load() && !breakPolled_) {
+  if (endRequested() && !breakPolled_) {
     breakPolled_ = true;
     out = Key::extended(KeyCode::Break);
     return true;
@@ -596,7 +630,7 @@ bool TerminalBackend::pollKey(Key& out) {
 
 Key TerminalBackend::waitKey(const Screen&) {
   for (;;) {
-    if (gSignal.load()) return Key::extended(KeyCode::Break);
+    if (endRequested()) return Key::extended(KeyCode::Break);
     if (!curses_ || suspended_) return Key::extended(KeyCode::Break);
     Key k;
     if (readOne(k)) return k;
@@ -644,7 +678,7 @@ bool TerminalBackend::readOne(Key& out) {
     if (d.status == DecodedKey::NeedMore) return false;
     input_.erase(0, d.length);
     // Keys typed while the size message shows are not the program's.
-    if (d.status == DecodedKey::Done && !tooSmall_) {
+    if (d.status == DecodedKey::Done && !showsTooSmall_) {
       out = d.key;
       return true;
     }
@@ -655,7 +689,7 @@ bool TerminalBackend::readOne(Key& out) {
 std::string screenAsText(const Screen& screen) {
   auto shows = [&](int r, int c) {
     const Cell& cell = screen.cell(r, c);
-    return cell.ch != ' ' || ((cell.attr >> 4) & 7) != 0;
+    return cell.ch != ' ' || Colour::fromAttribute(cell.attr).bg != 0;
   };
   int lastRow = 0;
   for (int r = 1; r <= kRows; ++r)
@@ -665,7 +699,7 @@ std::string screenAsText(const Screen& screen) {
   static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
   std::string out;
   for (int r = 1; r <= lastRow; ++r) {
-    int attr = -1;
+    int attr = -1;  // none yet
     std::string run;
     for (int c = 1; c <= kColumns; ++c) {
       const Cell& cell = screen.cell(r, c);
@@ -673,9 +707,10 @@ std::string screenAsText(const Screen& screen) {
         out += cp866ToUtf8(run);
         run.clear();
         attr = cell.attr;
-        const int fg = attr & 15, bg = (attr >> 4) & 7;
+        const Colour c = Colour::fromAttribute(cell.attr);
+        const int fg = c.fg & 15, bg = c.bg;
         out += "\x1b[0;" + std::to_string(fg >= 8 ? 90 + kAnsi[fg - 8] : 30 + kAnsi[fg]) + ";" +
-               std::to_string(40 + kAnsi[bg]) + ((attr & 0x80) ? ";5m" : "m");
+               std::to_string(bg >= 8 ? 100 + kAnsi[bg - 8] : 40 + kAnsi[bg]) + (c.fg >= 16 ? ";5m" : "m");
       }
       run += static_cast<char>(cell.ch);
     }

@@ -8,12 +8,14 @@
 // Setting up pushes the undo of each change (locale, signal handlers, tty
 // modes, cursor, colours, the flusher thread) onto a stack; shutdown() and
 // the destructor unwind it in reverse, and an exit without shutdown unwinds
-// it from an atexit hook. SIGINT, SIGTERM, SIGHUP and SIGQUIT become a Break
-// key and interrupt a call that blocks (endRequested(), interrupt.h); the
+// it from an atexit hook. SIGINT, SIGTERM, SIGHUP and SIGQUIT note the end
+// (interrupt.h): it is taken at the next step boundary or loop check, comes
+// as a Break key to a key wait, and interrupts a call that blocks; the
 // signal stays readable through lastSignal() for the exit status (128 +
-// signal). A second signal three seconds or more after an unanswered first
-// one restores the terminal from the handler and ends the process (a program
-// that is stuck).
+// signal). A program that has not taken the end a second after the first
+// signal (a loop without a step boundary), or that gets a second signal
+// three seconds or more after it, has the terminal restored from the
+// handler and ends by the signal.
 #pragma once
 
 #include <array>
@@ -33,11 +35,20 @@
 
 namespace lum {
 
+// What the terminal shows in place of the screen while it is smaller than
+// 80x25: two lines, centred. The program gives the text; the platform
+// knows no program.
+struct TooSmallMessage {
+  std::array<std::wstring, 2> lines;
+};
+
 class TerminalBackend : public Backend {
  public:
-  // Takes the terminal (stdin and stdout). Throws std::runtime_error when
-  // the terminal cannot be driven (unknown TERM).
-  TerminalBackend();
+  // Takes the terminal (stdin and stdout). Throws std::runtime_error
+  // ("cannot use the terminal (...)") before writing anything when the
+  // terminal cannot be driven: standard input or output is not a terminal,
+  // TERM is unknown, or its terminal cannot place the cursor (dumb).
+  explicit TerminalBackend(TooSmallMessage tooSmall);
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
@@ -101,7 +112,8 @@ class TerminalBackend : public Backend {
   Screen last_;                        // the screen as last presented
   std::array<bool, kRows> dirty_{};    // rows of last_ not yet drawn
   bool repaintAll_ = true;             // next present redraws every cell and the terminal
-  std::atomic<bool> tooSmall_{false};  // the size message is showing
+  TooSmallMessage tooSmall_;
+  std::atomic<bool> showsTooSmall_{false};  // the size message is showing
   bool cursorWanted_ = false;          // the program's cursor state
   bool suspended_ = false;
   bool breakPolled_ = false;  // pollKey has given the Break once

@@ -477,12 +477,16 @@ bool MainMenuProgram::ViewerAtEnd() {
   return c == std::char_traits<char>::eof() || c == 26;
 }
 
-// One line: CR LF and LF both end it; a last line may have no line end.
+// One line: CR LF and LF both end it; a last line may have no line end. A
+// text without line ends (a file of NULs) is taken 255 bytes at a time, so
+// that a page never waits for a line that never ends.
 std::string MainMenuProgram::ReadViewerLine() {
+  constexpr std::size_t kLongestLine = 255;
   std::string line;
   for (;;) {
     const int c = viewer_.peek();
     if (c == std::char_traits<char>::eof() || c == 26) return line;
+    if (line.size() >= kLongestLine && c != '\r' && c != '\n') return line;
     viewer_.get();
     if (c == '\n') break;
     line.push_back(static_cast<char>(c));

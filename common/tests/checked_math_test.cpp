@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "platform/failure.h"
 #include "platform/testing/helpers.h"
@@ -28,6 +30,32 @@ TEST(CheckedMath, StepsWithoutAValueAreTheirFailures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::expectFailure(c.step, c.kind, "x");
+  }
+}
+
+// The failure screen's place is the line of the program that did the step,
+// not the checked arithmetic's own.
+TEST(CheckedMath, TheFailuresPlaceIsWhereTheStepIsDone) {
+  const auto name = [] { return std::string("x"); };
+  const std::function<void()> steps[] = {
+      [] { divide(1, 0, "x"); },
+      [] { squareRoot(-1); },
+      [] { logarithm(0, "x"); },
+      [] { arcsine(1, "x"); },
+      [] { stored(2.0 * FLT_MAX); },
+      [&] { divide(1, 0, name); },
+      [&] { arcsine(-1, name); },
+      [&] { stored(-2.0 * FLT_MAX, name); },
+  };
+  const int firstLine = __LINE__ - 9;
+  for (int i = 0; i < static_cast<int>(std::size(steps)); ++i) {
+    SCOPED_TRACE(i);
+    try {
+      steps[i]();
+      ADD_FAILURE() << "no failure";
+    } catch (const RuntimeFailure& f) {
+      EXPECT_EQ(f.place(), "checked_math_test.cpp:" + std::to_string(firstLine + i));
+    }
   }
 }
 

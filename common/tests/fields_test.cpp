@@ -186,6 +186,36 @@ TEST(Fields, AFieldInABoxGivesItsMessagesTheirPlace) {
   EXPECT_EQ(large.trimmed(24), "");
 }
 
+// A count of at least 2 with the negative ones told two columns after the
+// field: 0 and 1 are asked again without a word, and what stood before
+// ("Redo from start" or the message) goes with them.
+TEST(Fields, ABoundWithoutAWordAndAMessageTwoColumnsAfterTheField) {
+  PromptField field = framedCount();
+  field.check = AtLeast(0, "Below 0");
+  field.checkGap = 2;
+  field.takes = [](float v) { return v >= 2; };
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"-1"}, "Below 0"}, {{"-1", "1"}, ""}, {{"abc", "0"}, ""}, {{"1", "-1"}, "Below 0"}};
+  for (const auto& [lines, beside] : cases) {
+    SCOPED_TRACE(lines.back());
+    Session s;
+    for (const std::string& line : lines) s.line(line);
+    s.run([&](Machine& m) {
+      drawFrame(m.console());
+      AskCount(m.console(), field);
+    });
+    expectFrame(s);
+    EXPECT_EQ(s.text(3, 29, 51), std::string(5, ' ') + beside + std::string(46 - beside.size(), ' '));
+    EXPECT_EQ(s.text(4, 2, 78), std::string(78, ' '));
+    EXPECT_EQ(s.screen().column(), 29);
+  }
+  Session taken;
+  taken.line("1").line("2");
+  std::int16_t got = 0;
+  taken.run([&](Machine& m) { got = AskCount(m.console(), field); });
+  EXPECT_EQ(got, 2);
+}
+
 TEST(Fields, SeveralValuesOnOneLine) {
   Session s;
   s.line("1,2").line("1,x,3").line("1, 2.5 ,-3");

@@ -1,9 +1,14 @@
 #include "common/matrix.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cfloat>
 #include <climits>
@@ -13,9 +18,11 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "platform/cp866.h"
 #include "platform/failure.h"
+#include "platform/interrupt.h"
 #include "platform/testing/session.h"
 
 namespace lum {
@@ -181,6 +188,64 @@ TEST_F(MatrixFileTest, TextThatIsNoNumberIsBadNumberNamingFileAndValue) {
   const std::string junk = write(std::string(5000, 'z'));
   expectFailure([&] { readMatrixFile(junk, 1, 1); }, ErrorKind::BadNumber,
                 junk + ": \"" + std::string(32, 'z') + "...\"");
+}
+
+// A NUL is no separator: it is a bad value at once, and so is a run too
+// long to be a number, so that a device of endless NULs ends the reading.
+TEST_F(MatrixFileTest, NulBytesAndEndlessDevicesAreBadNumbersFoundAtOnce) {
+  struct Case {
+    std::string bytes;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {std::string("1 \0 3 4", 7), "\\x00"},
+      {std::string("1 12\0 3 4", 9), "12\\x00"},
+      {std::string("1\0", 2), "1\\x00"},
+      {std::string(100000, '\0'), "\\x00"},
+      {"1 " + std::string(300, '7') + std::string(100, '\0'), std::string(32, '7') + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const std::string name = write(c.bytes);
+    expectFailure([&] { readMatrixFile(name, 2, 2); }, ErrorKind::BadNumber, name + ": \"" + c.shown + "\"");
+  }
+  for (const char* device : {"/dev/zero", "/dev/full"}) {
+    SCOPED_TRACE(device);
+    expectFailure([&] { readMatrixFile(device, 2, 2); }, ErrorKind::BadNumber, std::string(device) + ": \"\\x00\"");
+  }
+}
+
+// A FIFO that is fed line ends for ever never ends the data: the reading
+// ends at the first signal, as a key wait does.
+TEST_F(MatrixFileTest, ASignalEndsTheReadingOfAFileThatNeverEnds) {
+  const fs::path fifo = dir_ / "endless";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] {
+    // The reader goes away: the write fails (EPIPE) without a SIGPIPE.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    const int fd = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    const std::string lines(4096, '\n');
+    // 64 MB before it gives up: the reading would end there without the end.
+    for (long sent = 0; fd >= 0 && sent < (64L << 20); sent += static_cast<long>(lines.size())) {
+      if (sent == (1L << 16)) requestEnd(SIGTERM);
+      if (::write(fd, lines.data(), lines.size()) < 0) break;
+    }
+    if (fd >= 0) close(fd);
+  });
+  std::optional<int> abortedBy;
+  try {
+    readMatrixFile(fifo.string(), 1, 1);
+  } catch (const ProgramAbort& a) {
+    abortedBy = a.signal;
+  } catch (const RuntimeFailure& f) {
+    ADD_FAILURE() << "the reading ended with " << errorMessage(f.kind()) << ", not the signal";
+  }
+  writer.join();
+  clearEndRequest();
+  EXPECT_EQ(abortedBy, SIGTERM);
 }
 
 TEST_F(MatrixFileTest, ValueBeyondSinglePrecisionIsOverflow) {

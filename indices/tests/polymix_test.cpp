@@ -382,5 +382,37 @@ TEST(Polymix, NegativeCountsAreAskedAgain) {
   EXPECT_EQ(u.trimmed(5), "            ВЫБОРКA  1");
 }
 
+// One message at a time at each count: a newer message or "Redo from
+// start" takes the place of the one before, and nothing is left of it.
+TEST(Polymix, CountMessagesShowOneAtATime) {
+  const std::string negative = "Не может быть < 0";
+  struct Case {
+    std::vector<std::string> lines;
+    int row;             // the field's row: 3 the samples, 5 the traits
+    std::string beside;  // two columns after the field, 17 columns
+    std::string under;   // under the field, where typing starts
+  } cases[] = {
+      {{"-3", "abc"}, 3, "", "Redo from start"},
+      {{"abc", "-3"}, 3, negative, ""},
+      {{"3", "-2.5", "x"}, 5, "", "Redo from start"},
+      {{"3", "x", "99999"}, 5, "Не больше 32767  ", ""},
+      {{"3", "99999", "-1"}, 5, negative, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    Session s;
+    writeThreeSamples(s);
+    s.keys({ch('2'), Enter});
+    for (const std::string& line : c.lines) s.line(line);
+    runPolymix(s);
+    const int fieldCol = c.row == 3 ? 28 : 30;
+    EXPECT_EQ(s.text(c.row, fieldCol, 4), "    ");
+    EXPECT_EQ(s.text(c.row, fieldCol + 6, 17), c.beside.empty() ? std::string(17, ' ') : c.beside);
+    EXPECT_EQ(s.colourAt(c.row, fieldCol + 6), (Colour{0, 7}));
+    EXPECT_EQ(s.text(c.row + 1, fieldCol + 1, 15), c.under.empty() ? std::string(15, ' ') : c.under);
+    EXPECT_EQ(s.text(c.row, 80, 1), "║");
+  }
+}
+
 }  // namespace
 }  // namespace lum

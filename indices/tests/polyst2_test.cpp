@@ -104,6 +104,36 @@ TEST(Polyst2, CountEntryAsksAgain) {
   EXPECT_EQ(u.trimmed(5), "                     фенa  1");
 }
 
+// One message at a time: "Redo from start" after a negative count takes
+// the message's place, and a count asked again without a word takes down
+// the message before it.
+TEST(Polyst2, CountMessagesShowOneAtATime) {
+  const std::string negative = "Не может быть < 0";
+  struct Case {
+    std::vector<std::string> lines;
+    std::string beside;  // at (3,48), two columns after the field, 17 columns
+    std::string under;   // at (4,42)
+  } cases[] = {
+      {{"-2", "abc"}, "", "Redo from start"},
+      {{"abc", "-2"}, negative, ""},
+      {{"-2", "1"}, "", ""},
+      {{"abc", "0"}, "", ""},
+      {{"2", "1", "-3", "abc"}, "", "Redo from start"},  // the phenes of trait 1
+      {{"2", "1", "abc", "-3"}, negative, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    Session s;
+    s.keys({Enter});
+    for (const std::string& line : c.lines) s.line(line);
+    runPolyst2(s);
+    EXPECT_EQ(s.text(3, 42, 4), "    ");
+    EXPECT_EQ(s.text(3, 48, 17), c.beside.empty() ? std::string(17, ' ') : c.beside);
+    EXPECT_EQ(s.colourAt(3, 48), (Colour{1, 7}));
+    EXPECT_EQ(s.text(4, 42, 15), c.under.empty() ? std::string(15, ' ') : c.under);
+  }
+}
+
 // "n" at the check repeats the counts of that population only; an empty line
 // is 0; a line of two values is asked again.
 TEST(Polyst2, CheckRepeatsThePopulation) {

@@ -68,6 +68,8 @@ Outcome Session::run(const std::function<void(Machine&)>& entry, const std::stri
     ~Back() { std::filesystem::current_path(p); }
   } back{here};
 
+  // A signal's end noted by an earlier run is not this one's.
+  clearEndRequest();
   Outcome out;
   try {
     if (auto f = runEntry(machine_, entry)) {

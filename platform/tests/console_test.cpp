@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <optional>
 #include <thread>
 
 #include "platform/cp866.h"
+#include "platform/interrupt.h"
 #include "platform/step_gate.h"
 #include "platform/testing/session.h"
 
@@ -200,6 +204,50 @@ TEST(KeySlots, KeyPressedDuringAStepIsServedAtTheNextBoundary) {
   EXPECT_EQ(out.kind, Outcome::Ended);
   EXPECT_EQ(out.status, 5);
   EXPECT_LT(linesWritten, 20);
+}
+
+// A signal's end (noted by the terminal's handlers) is taken at the next
+// step boundary, once: a step taken while the program unwinds goes on.
+TEST(Interrupt, ASignalsEndIsTakenAtTheNextStepAndOnlyOnce) {
+  Session s;
+  int linesWritten = 0;
+  auto out = s.run([&](Machine& m) {
+    struct WritesWhileUnwinding {
+      Console& con;
+      ~WritesWhileUnwinding() { con.print("bye"); }
+    } last{m.console()};
+    for (int i = 0; i < 100; ++i) {
+      if (i == 10) requestEnd(SIGTERM);
+      m.console().println("line");
+      ++linesWritten;
+    }
+  });
+  EXPECT_EQ(out.kind, Outcome::Aborted);
+  EXPECT_EQ(linesWritten, 10);
+  EXPECT_TRUE(endTaken());
+  clearEndRequest();
+}
+
+// A tone or a pause ends as soon as the end is asked for, not at its end.
+TEST(Interrupt, TonesAndPausesEndAtTheSignal) {
+  const auto t0 = std::chrono::steady_clock::now();
+  std::thread signal([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    requestEnd(SIGINT);
+  });
+  std::optional<int> abortedBy;
+  try {
+    SilentSpeaker(false).tone(440, 10 * kTicksPerSecond);
+  } catch (const ProgramAbort& a) {
+    abortedBy = a.signal;
+  }
+  signal.join();
+  clearEndRequest();
+  EXPECT_EQ(abortedBy, SIGINT);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+  requestEnd(SIGTERM);
+  EXPECT_THROW(Clock().sleepSeconds(10), ProgramAbort);
+  clearEndRequest();
 }
 
 TEST(KeySlots, OrdinaryKeysTypedBeforeAnArmedOneWaitInTheTypeAhead) {

@@ -62,10 +62,17 @@ TEST(Screen, ClearUsesCurrentColourAndHomesCursor) {
   EXPECT_EQ(s.colourAt(25, 80), (Colour{1, 3}));
 }
 
-TEST(Screen, BlinkingColoursKeepTheirNumber) {
-  Colour c{27, 1};
-  EXPECT_EQ(Colour::fromAttribute(c.attribute()), c);
-  EXPECT_EQ(Colour::fromAttribute(Colour{15, 7}.attribute()), (Colour{15, 7}));
+// Sixteen backgrounds: 8 to 15 keep their number beside a blinking
+// foreground, never folded into 0-7.
+TEST(Screen, BlinkingColoursAndBrightBackgroundsKeepTheirNumber) {
+  for (const Colour c : {Colour{27, 1}, Colour{15, 7}, Colour{12, 15}, Colour{28, 9}, Colour{0, 8}, Colour{31, 15}}) {
+    SCOPED_TRACE(std::to_string(c.fg) + "," + std::to_string(c.bg));
+    EXPECT_EQ(Colour::fromAttribute(c.attribute()), c);
+  }
+  Screen s;
+  s.setColour(Colour{12, 15});
+  s.write("7");
+  EXPECT_EQ(s.colourAt(1, 1), (Colour{12, 15}));
 }
 
 }  // namespace
@@ -85,6 +92,11 @@ TEST(ScreenAsText, RowsDownToTheLastThatShowsAnythingInTheirColours) {
   const std::string text = screenAsText(s);
   const std::string plain = "\x1b[0;37;40m" + std::string(80, ' ') + "\x1b[0m\n";
   EXPECT_EQ(text, plain + "\x1b[0;97;44mHi\x1b[0;37;40m♦" + std::string(77, ' ') + "\x1b[0m\n");
+  // A bright background is the terminal's bright one (107 white).
+  Screen bright;
+  bright.setColour(Colour{12, 15});
+  bright.write("7");
+  EXPECT_EQ(screenAsText(bright).rfind("\x1b[0;91;107m7", 0), 0u);
   // A blue row of blanks shows.
   Screen b;
   b.setColour(Colour{1, 3});

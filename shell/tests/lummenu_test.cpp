@@ -392,6 +392,16 @@ TEST(Lummenu, AdvicePagesOf22LinesWithThePauseOnRow23) {
   EXPECT_TRUE(atMainScreen(w));
 }
 
+// A text without line ends (a package file that became a device of NULs)
+// is shown a row at a time and pauses as any page does.
+TEST(Lummenu, AViewerTextWithoutLineEndsStillPages) {
+  Session s;
+  std::filesystem::create_symlink("/dev/zero", s.dir() / "lumhelp.txt");
+  s.keys({F4, ch('2')});
+  ASSERT_EQ(runMenu(s).kind, Outcome::WaitingForKey);
+  EXPECT_NE(s.snapshot().find("< MORE >"), std::string::npos) << s.snapshot();
+}
+
 TEST(Lummenu, BibliographyPagesOf21Lines) {
   struct Case {
     int lines;

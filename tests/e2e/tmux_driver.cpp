@@ -86,6 +86,8 @@ void TmuxPane::signalProgram(int signal) {
 
 std::string TmuxPane::screen() const { return tmux("capture-pane -p -t main"); }
 
+std::string TmuxPane::screenWithColours() const { return tmux("capture-pane -e -p -t main"); }
+
 bool TmuxPane::waitUntil(const std::function<bool(const std::string&)>& shown,
                          std::chrono::milliseconds deadline) const {
   const auto end = std::chrono::steady_clock::now() + deadline;

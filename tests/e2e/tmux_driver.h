@@ -30,6 +30,8 @@ class TmuxPane {
 
   // The pane's 25 rows as UTF-8, one line each.
   std::string screen() const;
+  // The same with the colours as SGR sequences, as tmux shows them.
+  std::string screenWithColours() const;
   // Waits until `shown` is true of the screen; false at the deadline.
   bool waitUntil(const std::function<bool(const std::string&)>& shown,
                  std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
