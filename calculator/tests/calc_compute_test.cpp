@@ -345,6 +345,13 @@ TEST_F(DataFileTest, MissingEmptyOrBadFilesFail) {
   expectFailure([&] { readDataFile(d); }, ErrorKind::InputPastEnd);
   writeText(kDataFile, "1\r\nabc\r\n0\r\n");
   expectFailure([&] { readDataFile(d); }, ErrorKind::BadNumber);
+  // A NUL byte is not a separator: a bad number, found at once also in a
+  // file.dat that never ends.
+  writeText(kDataFile, std::string("1\r\n\0\r\n0\r\n", 9));
+  expectFailure([&] { readDataFile(d); }, ErrorKind::BadNumber, "file.dat: \"\\x00\"");
+  std::filesystem::remove(kDataFile);
+  std::filesystem::create_symlink("/dev/zero", kDataFile);
+  expectFailure([&] { readDataFile(d); }, ErrorKind::BadNumber, "file.dat: \"\\x00\"");
 }
 
 TEST_F(DataFileTest, SavedSetsReadBackWhole) {
