@@ -11,17 +11,18 @@
 namespace lum::calkit {
 
 // The package's checked arithmetic, with the calculator's messages.
-float single(double v) {
+// A failure names the caller's line: the formula that failed.
+float single(double v, std::source_location at) {
   // Beyond the largest float is Overflow, also where rounding would give it.
-  if (std::fabs(v) > FLT_MAX) fail(ErrorKind::Overflow);
-  return stored(v);
+  if (std::fabs(v) > FLT_MAX) fail(ErrorKind::Overflow, {}, at);
+  return stored(v, {}, at);
 }
 
-double root(double v) { return squareRoot(v, "square root of a negative number"); }
+double root(double v, std::source_location at) { return squareRoot(v, "square root of a negative number", at); }
 
-double naturalLog(double v) { return logarithm(v, "logarithm of zero or less"); }
+double naturalLog(double v, std::source_location at) { return logarithm(v, "logarithm of zero or less", at); }
 
-double decimalLog(double v) { return naturalLog(v) / std::log(10.0); }
+double decimalLog(double v, std::source_location at) { return naturalLog(v, at) / std::log(10.0); }
 
 float leadingValue(std::string_view text) {
   std::size_t i = 0;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +20,13 @@ namespace lum::calkit {
 // --- Arithmetic of single-precision results.
 
 // The value rounded to single precision; beyond its range is Overflow.
-float single(double v);
+float single(double v, std::source_location at = std::source_location::current());
 // The square root; a negative radicand is "Illegal function call".
-double root(double v);
+double root(double v, std::source_location at = std::source_location::current());
 // The natural logarithm; zero or less is "Illegal function call".
-double naturalLog(double v);
+double naturalLog(double v, std::source_location at = std::source_location::current());
 // log10 v computed as ln v / ln 10, as the package has always done.
-double decimalLog(double v);
+double decimalLog(double v, std::source_location at = std::source_location::current());
 
 // The numeric value at the start of a typed text (leading blanks skipped,
 // then the longest number the text begins with); 0 when it begins with no
