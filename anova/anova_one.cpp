@@ -17,7 +17,9 @@ void Anova::AskSampleAndTraitCounts() {
   // states.
   form.disableCursorKeys = false;
   form.disableHelpKey = false;
-  // A negative count would end the program at the reading.
+  // A negative count would end the program at the reading, fewer than two
+  // samples (no degree of freedom between them) at the analysis.
+  form.sampleCheck = AtLeast(2, std::string("Число выбоpок - не меньше 2"_cp));
   lum::AskSampleAndTraitCounts(con_, files_, form);
   if (AskPrintTable(con_, 11, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(   )"_cp))
     PrintFrequencyTable();

@@ -46,7 +46,14 @@ void Anova::AskQuantitativeData() {
   int row = 8;
   for (int i = 1; i <= k; ++i, ++row) {
     con_.write(row, 1, "║           "_cp);
-    const std::vector<float> v = inputReals(con_, 3);
+    // The size is a count, and a sample has at least one: a size below 1
+    // would end the program at the table or take a variance away from it.
+    const std::vector<float> v = inputRealsWhere(
+        con_, 3, {}, LineValues::LastIsCount,
+        {.message = [](const std::vector<float>& msn) {
+           return msn[2] < 1 ? std::string("Объем выбоpки - не меньше 1"_cp) : std::string();
+         },
+         .col = 45});
     // A line longer than the row went on over the next one (and scrolled
     // the screen at the bottom): all of it goes, and the numbers stand on
     // the row where it began.

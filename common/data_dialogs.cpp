@@ -63,7 +63,7 @@ void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDi
   }
   const PromptField samples{
       .row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29,
-      .check = form.countCheck};
+      .check = form.sampleCheck};
   DrawPromptField(con, samples);
   if (form.disableHelpKey) con.disable(Slot::F1);
   files.samples = TypeCount(con, samples);
@@ -73,7 +73,7 @@ void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDi
             .fieldCol = 30,
             .width = 4,
             .typeCol = 31,
-            .check = form.countCheck});
+            .check = form.traitCheck});
   std::string* names[] = {&files.numerator, &files.denominator, &files.association};
   for (std::size_t i = 0; i < form.names.size() && i < 3; ++i) *names[i] = AskText(con, form.names[i]);
   UseColour(con, Role::Dialog);

@@ -43,9 +43,10 @@ struct CountsDialogForm {
   std::vector<PromptField> names{};
   bool disableCursorKeys = true;  // Up and Down off before the counts
   bool disableHelpKey = true;     // F1 off before the sample count
-  // What both counts must pass: a negative count, which no table can be
+  // What the counts must pass: a negative count, which no table can be
   // made from, is asked again on its row.
-  FieldCheck countCheck = NotNegative();
+  FieldCheck sampleCheck = NotNegative();
+  FieldCheck traitCheck = NotNegative();
 };
 // mmdiv's form: the three file rows 7, 9 and 11.
 CountsDialogForm FullCountsDialog();

@@ -79,9 +79,10 @@ std::string inputText(Console& con) { return trimBlanks(con.editLine()); }
 namespace {
 
 // Edits the field until `accept` takes the typed text and `check` (if
-// any) the value.
-template <typename T, typename Accept>
-T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messageCol = 0,
+// any) the value: a FieldCheck of a number, a LineCheck's message of a
+// line of several.
+template <typename T, typename Accept, typename Check = FieldCheck>
+T askUntil(Console& con, Accept accept, const Check& check = {}, int messageCol = 0,
            Colour messageColour = {}) {
   FieldRetry field(con);
   for (;;) {
@@ -91,9 +92,9 @@ T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messag
       field.refuse();
       continue;
     }
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::is_invocable_v<const Check&, const T&>) {
       if (check) {
-        const std::string message = check(static_cast<float>(*v));
+        const std::string message = check(*v);
         if (!message.empty()) {
           field.refuse(message, messageCol, messageColour);
           continue;
@@ -105,11 +106,13 @@ T askUntil(Console& con, Accept accept, const FieldCheck& check = {}, int messag
   }
 }
 
+// A number's text `t` of value `v` is a count: whole, in the 16-bit range.
+bool isCount(std::string_view t, float v) { return isWholeNumberText(t) && v >= -32768 && v <= 32767; }
+
 std::optional<std::int16_t> countOf(const std::string& t, EmptyLine empty) {
   if (t.empty()) return empty == EmptyLine::IsZero ? std::optional<std::int16_t>(0) : std::nullopt;
   float v = 0;
-  if (parseNumber(t, v) != NumberText::Value || !isWholeNumberText(t) || v < -32768 || v > 32767)
-    return std::nullopt;
+  if (parseNumber(t, v) != NumberText::Value || !isCount(t, v)) return std::nullopt;
   return static_cast<std::int16_t>(v);
 }
 
@@ -120,7 +123,8 @@ std::optional<float> realOf(const std::string& t, EmptyLine empty) {
   return v;
 }
 
-std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine empty) {
+std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine empty,
+                                          LineValues kind = LineValues::Reals) {
   if (t.empty() && empty == EmptyLine::IsZero) return std::vector<float>(static_cast<std::size_t>(n), 0.0f);
   const std::vector<std::string> items = splitFields(t);
   if (static_cast<int>(items.size()) != n) return std::nullopt;
@@ -128,6 +132,9 @@ std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine
   for (const std::string& item : items) {
     float v = 0;
     if (parseNumber(item, v) != NumberText::Value) return std::nullopt;
+    const bool count = kind == LineValues::Counts ||
+                       (kind == LineValues::LastIsCount && static_cast<int>(values.size()) == n - 1);
+    if (count && !isCount(item, v)) return std::nullopt;
     values.push_back(v);
   }
   return values;
@@ -148,12 +155,16 @@ std::vector<float> inputReals(Console& con, int n, EmptyLine empty) {
 }
 
 std::vector<float> inputRealsWhere(Console& con, int n,
-                                   const std::function<bool(const std::vector<float>&)>& valid) {
-  return askUntil<std::vector<float>>(con, [&](const std::string& t) -> std::optional<std::vector<float>> {
-    std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain);
-    if (v && !valid(*v)) return std::nullopt;
-    return v;
-  });
+                                   const std::function<bool(const std::vector<float>&)>& valid,
+                                   LineValues kind, const LineCheck& check) {
+  return askUntil<std::vector<float>>(
+      con,
+      [&](const std::string& t) -> std::optional<std::vector<float>> {
+        std::optional<std::vector<float>> v = realsOf(t, n, EmptyLine::AskAgain, kind);
+        if (v && valid && !valid(*v)) return std::nullopt;
+        return v;
+      },
+      check.message, check.col, colourOf(check.role));
 }
 
 std::vector<std::string> splitFields(std::string_view line) {
@@ -183,6 +194,10 @@ FieldCheck NotNegative() {
 
 FieldCheck AtMost(float limit, std::string message) {
   return [limit, message = std::move(message)](float v) { return v > limit ? message : std::string(); };
+}
+
+FieldCheck AtLeast(float limit, std::string message) {
+  return [limit, message = std::move(message)](float v) { return v < limit ? message : std::string(); };
 }
 
 // --- The dialog step.

@@ -32,14 +32,31 @@ float inputReal(Console& con, EmptyLine empty = EmptyLine::AskAgain);
 // it (an empty line is one empty text).
 std::vector<std::string> splitFields(std::string_view line);
 
+// What each value of a line of several must be: any real, or a count (a
+// whole number in the 16-bit range, as `inputCount` takes it); or reals
+// with a count last (a sample's mean, deviation and size).
+enum class LineValues { Reals, Counts, LastIsCount };
+
+// A bound a dialog needs of the values of a line beyond their syntax (a
+// sample size below 1): the empty string takes them, any other text is the
+// short message shown at column `col` of the line's row, in `role`, before
+// the line is asked again.
+struct LineCheck {
+  std::function<std::string(const std::vector<float>&)> message{};
+  int col = 0;
+  Role role = Role::Dialog;
+};
+
 // `n` reals on one line separated by commas; text or a wrong number of
 // values asks the whole line again. An empty line is asked again, or is
 // `n` zeros.
 std::vector<float> inputReals(Console& con, int n, EmptyLine empty = EmptyLine::AskAgain);
-// The same, where the values must also pass `valid` together; a line that
-// does not is asked again with "Redo from start".
+// The same, where the values must also pass `valid` together (none: any
+// values) and be of their `kind`; a line that does not is asked again with
+// "Redo from start". Then `check` may ask it again with its message.
 std::vector<float> inputRealsWhere(Console& con, int n,
-                                   const std::function<bool(const std::vector<float>&)>& valid);
+                                   const std::function<bool(const std::vector<float>&)>& valid,
+                                   LineValues kind = LineValues::Reals, const LineCheck& check = {});
 // `n` texts on one line separated by commas; another number of texts asks
 // the whole line again.
 std::vector<std::string> inputTexts(Console& con, int n);
@@ -56,6 +73,8 @@ using FieldCheck = std::function<std::string(float value)>;
 // a count is at most `limit`, else `message`.
 FieldCheck NotNegative();
 FieldCheck AtMost(float limit, std::string message);
+// A count is at least `limit`, else `message`.
+FieldCheck AtLeast(float limit, std::string message);
 
 struct PromptField {
   int row = 0;

@@ -366,14 +366,31 @@ TEST(Anova, ZeroNumberExaminedIsTheFailureNamingTheCell) {
 }
 
 // The counts of ANOVA(I) are whole numbers, and not negative: a table is
-// made from them.
+// made from them. Fewer than two samples leave no degree of freedom
+// between them, and are asked again.
 TEST(Anova, QualitativeCountsAskAgain) {
-  Session s;
-  s.keys({ch('1'), Enter}).line("-2");
-  runAnova(s);
-  EXPECT_EQ(s.text(3, 33, 23), "Нужно число не меньше 0");
-  EXPECT_EQ(s.screen().row(), 3);
-  EXPECT_EQ(s.screen().column(), 29);
+  for (const char* samples : {"-2", "0", "1"}) {
+    Session s;
+    s.keys({ch('1'), Enter}).line(samples);
+    runAnova(s);
+    EXPECT_EQ(s.text(3, 33, 27), "Число выбоpок - не меньше 2") << samples;
+    EXPECT_EQ(s.screen().row(), 3);
+    EXPECT_EQ(s.screen().column(), 29);
+  }
+  // Two is taken: the message goes, the traits are asked.
+  Session q;
+  q.keys({ch('1'), Enter}).line("1").line("2");
+  runAnova(q);
+  EXPECT_EQ(q.text(3, 29, 31), "2" + std::string(30, ' '));
+  EXPECT_EQ(q.screen().row(), 5);
+  EXPECT_EQ(q.screen().column(), 31);
+  // Asked again until two: the reading and the report follow as ever.
+  Session r;
+  writeThreeTraits(r);
+  r.keys({ch('1'), Enter}).line("1").line("0").line("2").line("3").line("k.txt").line("n.txt");
+  r.keys({ch('n'), F5});
+  EXPECT_EQ(runAnova(r).kind, Outcome::WaitingForKey);
+  EXPECT_EQ(r.text(10, 64, 10), " 2.714286 ");
 
   Session t;
   writeThreeTraits(t);
@@ -403,6 +420,44 @@ TEST(Anova, QuantitativeEntryAsksAgain) {
   EXPECT_EQ(t.text(8, 1, 42), "║           12.3 ,    .861 ,    30        ");
   EXPECT_EQ(t.text(9, 1, 12), "║           ");
   EXPECT_EQ(t.text(10, 13, 15), std::string(15, ' '));
+}
+
+// The size n of a line is a count of one or more: a fraction or a value
+// beyond the 16-bit range is "Redo from start", a size below 1 is asked
+// again on its row with a message; the lines typed before stay.
+TEST(Anova, SampleSizesAreCountsOfOneOrMore) {
+  struct Case {
+    const char* line;
+    bool redo;  // else the message
+  };
+  for (const Case& c : {Case{"13.4,.932,2.5", true}, Case{"13.4,.932,40000", true}, Case{"13.4,.932,1e5", true},
+                        Case{"13.4,.932,-4.5", true}, Case{"13.4,.932,0", false}, Case{"13.4,.932,-4", false}}) {
+    Session s;
+    s.keys({ch('2'), Enter}).line("3").line("12.3,.861,30").line(c.line);
+    runAnova(s);
+    EXPECT_EQ(s.text(8, 1, 42), "║           12.3 ,    .861 ,    30        ") << c.line;
+    EXPECT_EQ(s.text(9, 1, 44), "║" + std::string(43, ' ')) << c.line;
+    EXPECT_EQ(s.text(10, 13, 15), c.redo ? "Redo from start" : std::string(15, ' ')) << c.line;
+    EXPECT_EQ(s.text(9, 45, 27), c.redo ? std::string(27, ' ') : "Объем выбоpки - не меньше 1") << c.line;
+    EXPECT_EQ(s.colourAt(9, 45), (Colour{0, 7}));
+    EXPECT_EQ(s.screen().row(), 9);
+    EXPECT_EQ(s.screen().column(), 13);
+  }
+  // Taken at last, each line counts once: the help example's table, the
+  // message gone from its row.
+  Session s;
+  s.keys({ch('2'), Enter}).line("3");
+  for (const char* l : {"12.3,.861,30", "13.4,.932,-4", "13.4,.932,40.5", "13.4,.932,0", "13.4,.932,40", "12.8,1.201,35"})
+    s.line(l);
+  s.keys({Space});
+  runAnova(s);
+  EXPECT_EQ(s.trimmed(8), "    ║ Межгpупповая║   21.12855           2          10.56427   10.31981    ║");
+  EXPECT_EQ(s.trimmed(10), "    ║ Внутpигpупп.║   104.4163           102        1.023689               ║");
+
+  Session t;
+  t.keys({ch('2'), Enter}).line("3").line("12.3,.861,30").line("13.4,.932,0").line("13.4,.932,40");
+  runAnova(t);
+  EXPECT_EQ(t.text(9, 1, 80), "║           13.4 ,    .932 ,    40" + std::string(45, ' ') + "║");
 }
 
 TEST(Anova, QuantitativeTableOfTheHelpExample) {
