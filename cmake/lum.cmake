@@ -1,17 +1,21 @@
 # lum_add_program(NAME
 #                 [LIBRARY <target> <sources>...]   the screens and reports, linked by
 #                                                   the program and by its tests
-#                 [LIBS <libraries>...]             what they use beyond common and platform
+#                 [LIBS <libraries>...]             what they use beyond common and platform:
+#                                                   the folder's compute library (or, for an
+#                                                   earlier build, the current build's library)
 #                 SOURCES <main sources>...         main() only
 #                 [TESTS <test sources>...]         NAME_tests, linked with the library
-#                 [FILE <file>] [PACKAGE_AS <file>] [NO_PACKAGE])
-# One call adds a program: its library, its executable, its tests. FILE is
-# the name it carries in the package directory (NAME.ovx, or lumstart).
-# PACKAGE_AS names the file it takes in the package directory when it is
-# the build installed there (mmdiv22 is installed as mmdiv.ovx only in place
-# of build 3.0, so it says NO_PACKAGE instead).
+#                 [FILE <file>]                     its file name (NAME.ovx, or lumstart)
+#                 [ALSO_AS <file>...]               more names of the same program
+#                 [NO_PACKAGE])
+# One call adds a program: its library, its executable, its tests, and its
+# place in build/bin and in the package directory. ALSO_AS writes copies of
+# the program under other names beside it (polyst2 is started under two).
+# NO_PACKAGE keeps an earlier build in build/bin only: it takes the current
+# build's place in a package laid out by hand (README).
 function(lum_add_program name)
-  cmake_parse_arguments(P "NO_PACKAGE" "FILE;PACKAGE_AS" "LIBRARY;SOURCES;LIBS;TESTS" ${ARGN})
+  cmake_parse_arguments(P "NO_PACKAGE" "FILE" "LIBRARY;SOURCES;LIBS;TESTS;ALSO_AS" ${ARGN})
   set(libs ${P_LIBS})
   if(P_LIBRARY)
     list(POP_FRONT P_LIBRARY library)
@@ -26,12 +30,15 @@ function(lum_add_program name)
   if(NOT P_FILE)
     set(P_FILE ${name}.ovx)
   endif()
-  if(NOT P_PACKAGE_AS)
-    set(P_PACKAGE_AS ${P_FILE})
-  endif()
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${P_FILE} SUFFIX "")
+  foreach(alias ${P_ALSO_AS})
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${name}> ${LUM_BIN_DIR}/${alias})
+  endforeach()
   if(NOT P_NO_PACKAGE)
-    set_property(GLOBAL APPEND PROPERTY LUM_PACKAGE_PROGRAMS "${name}=${P_PACKAGE_AS}")
+    foreach(file ${P_FILE} ${P_ALSO_AS})
+      set_property(GLOBAL APPEND PROPERTY LUM_PACKAGE_PROGRAMS "${name}=${file}")
+    endforeach()
   endif()
   if(P_TESTS)
     lum_add_test(${name}_tests SOURCES ${P_TESTS} LIBS ${libs})
@@ -50,8 +57,11 @@ function(lum_program_files)
   endforeach()
 endfunction()
 
-# lum_add_program_library(NAME SOURCES ...): a program's screens and
-# computations as a library, so that tests link them without main().
+# lum_add_program_library(NAME SOURCES ...): a library over common and
+# platform, its headers found from its folder: a program's screens (through
+# lum_add_program's LIBRARY), or what a folder's programs share (their
+# computations, the shell's file service), so that tests link them without
+# main().
 function(lum_add_program_library name)
   add_library(${name} STATIC ${ARGN})
   target_link_libraries(${name} PUBLIC lum_common lum_platform)

@@ -175,7 +175,7 @@ void Mmdiv::SkipFrequencyTable() {
 
 void Mmdiv::PrintFrequencyTable() {
   lum::PrintFrequencyTable(
-      m_, build_.associationFile ? FullFrequencyTable() : PercentFrequencyTable(), [this] { readData(); },
+      m_, build_.anscombeInTable ? FullFrequencyTable() : PercentFrequencyTable(), [this] { readData(); },
       tables_.counts, tables_.sides);
   AskComputeDistances();
 }
@@ -196,14 +196,7 @@ void Mmdiv::ChooseMmdMethod() {
   Put(con_, 7, 6, Role::Dialog, build_.method2);
   Put(con_, 7, 4, Role::Field, "  2   ");
   UseColour(con_, Role::Dialog);
-  // The rows under the menu that held the data dialog's file names.
-  if (build_.associationFile) {
-    BlankRows(con_, 9, 16, 4, 59);
-  } else if (build_.countsOnOneLine) {
-    con_.write(9, 4, blanks(56));
-  } else {
-    for (int r : {9, 11}) con_.write(r, 4, blanks(59));
-  }
+  for (int r : build_.methodMenuBlankRows) con_.write(r, 4, blanks(build_.methodMenuBlanks));
   Put(con_, 23, 1, Role::Window,
       "      Нажмите нужную цифpу на клавиатуpе ! Отказ и выход в МЕНЮ чеpез <<Esc>> "_cp);
   UseColour(con_, Role::Dialog);
@@ -219,8 +212,7 @@ void Mmdiv::ChooseMmdMethod() {
 }
 
 void Mmdiv::waitLine() {
-  // The earlier builds beep as the transformation starts.
-  if (!build_.associationFile) con_.beep();
+  if (build_.beepAtTransformation) con_.beep();
   Put(con_, 23, 1, Role::Blinking, std::string(" Подождите пожалуйста !"_cp) + blanks(55));
 }
 

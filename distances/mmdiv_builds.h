@@ -17,6 +17,9 @@ struct MmdivBuild {
   // Data: the association file and Sjøvold's transformation (3.0), or two
   // files and Berry and Smith's transformation (2.2, 2.1).
   bool associationFile = true;
+  // The printed frequency table: Anscombe's percentages beside P (3.0), or
+  // P alone.
+  bool anscombeInTable = true;
   // Reports: the method line, the chi-square total with its D.F., the
   // frequency table of the file report (3.0); the report files (not 2.1).
   bool fullReports = true;
@@ -47,6 +50,12 @@ struct MmdivBuild {
   std::vector<std::string_view> geneticHelp{};  // from row 3, after the heading
   // The method menu's three lines (rows 3, 5 and 7).
   std::string_view methodTitle{}, method1{}, method2{};
+  // The rows under the method menu blanked from column 4, where the data
+  // dialog had its file names, and the blanks written on each.
+  std::vector<int> methodMenuBlankRows{9, 10, 11, 12, 13, 14, 15, 16};
+  int methodMenuBlanks = 59;
+  // A beep as the transformation starts (2.2, 2.1).
+  bool beepAtTransformation = false;
 };
 
 const MmdivBuild& Build30();

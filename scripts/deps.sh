@@ -10,6 +10,9 @@ have cmake || need+=(cmake)
 have g++ || need+=(g++)
 have ninja || need+=(ninja-build)
 have tmux || need+=(tmux)
+# The one version that formats the tree (scripts/format.sh): Debian 12's
+# clang-format is clang-format-14.
+have clang-format-14 || need+=(clang-format)
 have_pkg libncurses-dev || [ -f /usr/include/ncursesw/curses.h ] || need+=(libncurses-dev)
 have_pkg libgtest-dev || [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 have_pkg locales || [ -n "$(locale -a 2>/dev/null | grep -i 'c.utf-\?8')" ] || need+=(locales)

@@ -1,7 +1,7 @@
-# The start program and the main menu program, on one library of screens.
+# lummenu: the main menu, the service menu and help; the FILE services are
+# the folder's library.
 lum_add_program(lummenu
-  LIBRARY lum_lummenu lummenu.cpp lumstart.cpp
+  LIBRARY lum_lummenu lummenu.cpp
   LIBS lum_file_service
   SOURCES lummenu_main.cpp
-  TESTS tests/lumstart_test.cpp tests/lummenu_test.cpp)
-lum_add_program(lumstart FILE lumstart SOURCES lumstart_main.cpp LIBS lum_lummenu)
+  TESTS tests/lummenu_test.cpp)

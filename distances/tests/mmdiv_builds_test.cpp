@@ -48,11 +48,12 @@ TEST(MmdivBuilds, FramesAndLiveKeys) {
     const char* standardGenetic;    // the program that the genetic box starts
     Key standardKey;                // and its key there
     bool exitClears;                // F7 on the bar clears the screen
+    int transformationBeeps;        // the beep as the transformation starts
   };
   const Expected expected[] = {
-      {"Version 3.0", "1995", false, true, false, "gendist.ovx", ch('1'), true},
-      {"Version 2.2", "1992", true, true, false, "gendist.ovx", ch('2'), true},
-      {"Version 2.1", "1991", true, false, true, "genold.ovx", ch('2'), false},
+      {"Version 3.0", "1995", false, true, false, "gendist.ovx", ch('1'), true, 0},
+      {"Version 2.2", "1992", true, true, false, "gendist.ovx", ch('2'), true, 1},
+      {"Version 2.1", "1991", true, false, true, "genold.ovx", ch('2'), false, 1},
   };
   for (int i = 0; i < 3; ++i) {
     const MmdivBuild& b = *kBuilds[i];
@@ -97,6 +98,7 @@ TEST(MmdivBuilds, FramesAndLiveKeys) {
       const Outcome o = run(s, b);
       EXPECT_EQ(o.kind, Outcome::Ended);
       EXPECT_EQ(s.trimmed(1).empty(), e.exitClears) << s.snapshot();
+      EXPECT_EQ(s.backend().bells(), e.transformationBeeps);
     }
     {
       Session s;

@@ -114,13 +114,42 @@ TEST(ShellE2E, ADeletePatternLongerThanItsFieldRemovesOnlyWhatMatches) {
   EXPECT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
 }
 
-TEST(ShellE2E, CtrlCEndsAtAnyStepWithTheTerminalRestored) {
-  TmuxPane pane(scratchDir(), quote((packageDir() / "lummenu.ovx").string()));
-  ASSERT_TRUE(pane.waitFor("ПОМОЩЬ")) << pane.screen();
-  pane.keys({"F3"});
-  pane.keys({"C-c"});
-  EXPECT_TRUE(pane.waitFor("EXIT=130")) << pane.screen();
-  EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+// Ctrl+C at three kinds of step: a key wait (the FILE menu), a line being
+// edited (a name half typed) and a report's page pause (the screen listing
+// of a data file after its 22nd sample).
+TEST(ShellE2E, CtrlCAtAKeyWaitALineEditOrAReportPauseRestoresTheTerminal) {
+  struct Case {
+    const char* step;
+    std::vector<TmuxPane::Step> road;
+    const char* shown;  // the step reached
+  };
+  const Case cases[] = {
+      {"key wait", {{"ПОМОЩЬ", "", {"F3"}}}, "Ф A Й Л"},
+      {"line edit",
+       {{"ПОМОЩЬ", "", {"F3"}}, {"Ф A Й Л", "", {"3"}}, {"(Y/N)", "", {"y"}}, {"Введите имя файла:", "abc"}},
+       "Введите имя файла:  abc"},
+      {"report pause",
+       {{"ПОМОЩЬ", "", {"F3", "2"}},
+        {"Введите имя файла", "d.dat", {"Enter"}},
+        {"", "30", {"Enter"}},
+        {"", "2", {"Enter"}},
+        {"Ваpианты вывода", "", {"F5"}}},
+       "Выбоpка 22"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    fs::path work = scratchDir();
+    {
+      std::ofstream data(work / "d.dat");
+      for (int i = 0; i < 30 * 2; ++i) data << "12\r\n";
+    }
+    TmuxPane pane(work, quote((packageDir() / "lummenu.ovx").string()));
+    ASSERT_TRUE(pane.play(c.road));
+    ASSERT_TRUE(pane.waitFor(c.shown)) << pane.screen();
+    pane.keys({"C-c"});
+    EXPECT_TRUE(pane.waitFor("EXIT=130")) << pane.screen();
+    EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
+  }
 }
 
 // The check service of the FILE menu up to its waiting screen.
