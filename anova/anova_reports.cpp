@@ -36,14 +36,16 @@ void paperRow(LineSink& out, std::string_view label, std::string_view lead,
   out.put(label);
   out.put(lead);
   for (const auto& v : values) cell(out, kPaperCell, v);
-  printBlanks(out, inner - static_cast<int>(lead.size()) - static_cast<int>(kPaperCell.size() * values.size()));
+  printBlanks(out,
+              inner - static_cast<int>(lead.size()) - static_cast<int>(kPaperCell.size() * values.size()));
   printLine(out, "║"_cp);
 }
 
 // The printer's table of an analysis: its three rows, every text of the
 // inner part behind `lead` (ANOVA(II)'s table is ANOVA(I)'s one blank wider).
 void PaperTable(LineSink& out, std::string_view lead, std::initializer_list<std::optional<float>> between,
-                std::initializer_list<std::optional<float>> within, std::initializer_list<std::optional<float>> total) {
+                std::initializer_list<std::optional<float>> within,
+                std::initializer_list<std::optional<float>> total) {
   const int inner = 56 + static_cast<int>(lead.size());
   const auto empty = [&] { printLine(out, BoxLine("║             ║"_cp, " ", inner, "║"_cp)); };
   printLine(out, BoxLine("╔═════════════╦"_cp, "═"_cp, inner, "╗"_cp));

@@ -50,9 +50,10 @@ void Anova::AskQuantitativeData() {
     // would end the program at the table or take a variance away from it.
     const std::vector<float> v = inputRealsWhere(
         con_, 3, {}, LineValues::LastIsCount,
-        {.message = [](const std::vector<float>& msn) {
-           return msn[2] < 1 ? std::string("Объем выбоpки - не меньше 1"_cp) : std::string();
-         },
+        {.message =
+             [](const std::vector<float>& msn) {
+               return msn[2] < 1 ? std::string("Объем выбоpки - не меньше 1"_cp) : std::string();
+             },
          .col = 45});
     // A line longer than the row went on over the next one (and scrolled
     // the screen at the bottom): all of it goes, and the numbers stand on
@@ -123,7 +124,7 @@ void Anova::ChooseComparisonMethod() {
     UseColour(con_, Role::TablePage);
     con_.waitAnyKey();
   }
-  UseColour(con_, Role::Backdrop);
+  UseColour(con_, Role::MethodScreen);
   con_.cls();
   // Rows 7 and 8 are the items.
   DrawShadowBox(con_, {.top = 4,

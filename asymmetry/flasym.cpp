@@ -375,8 +375,8 @@ void Flasym::StartBiserialEntry() {
 
 void Flasym::EnterSampleSize() {
   Put(con_, 2, 31, Role::Window, " ВВОД ИНФОРМAЦИИ  "_cp);
-  DrawShadowBox(con_,
-                {.top = 5, .left = 35, .inner = 7, .height = 1, .box = Role::Blue, .bottomShadowFrom = 1});
+  DrawShadowBox(
+      con_, {.top = 5, .left = 35, .inner = 7, .height = 1, .box = Role::TextScreen, .bottomShadowFrom = 1});
   Put(con_, 6, 37, Role::Dialog, "(Y/N)");
   if (!AskYesNo(con_, AnyKeyButNoAnswers())) ShowBlockMenu();
   con_.cls();

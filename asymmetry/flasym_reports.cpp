@@ -364,7 +364,7 @@ void Flasym::WaitForPrinterAndClear() {
 
 void Flasym::PrintQualitativeHeader() {
   WaitForPrinterAndClear();
-  Put(con_, 12, 25, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
+  Put(con_, 12, 25, Role::ComputingNotice, " Подождите пожалуйста! "_cp);
   UseColour(con_, Role::Window);
   RunTraitLoop(OutputTarget::Printer, nullptr);
 }
@@ -486,7 +486,7 @@ void Flasym::ShowQuantitativeReport(const asym::QuantitativeStats& s) {
 }
 
 void Flasym::ComputeQuantitativeAsymmetry(OutputTarget target) {
-  Put(con_, 12, 32, Role::BlinkingBlue, " Подождите немного ! "_cp);
+  Put(con_, 12, 32, Role::ComputingNotice, " Подождите немного ! "_cp);
   UseColour(con_, Role::Dialog);
   const asym::QuantitativeStats s = asym::computeQuantitative(x_, y_);
   if (target == OutputTarget::Printer) {
@@ -615,7 +615,7 @@ void Flasym::ShowBiserialReport() {
 void Flasym::PrintBiserialReport() {
   con_.cls();
   WaitForPrinterAndClear();
-  Put(con_, 12, 25, Role::BlinkingBlue, " Подождите немного ! "_cp);
+  Put(con_, 12, 25, Role::ComputingNotice, " Подождите немного ! "_cp);
   UseColour(con_, Role::Dialog);
   {
     PrintJob job{m_.printer()};

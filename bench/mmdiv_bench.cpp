@@ -21,13 +21,15 @@
 #include <string>
 
 #include "mmdiv.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 // The same data in every run: N sides from 20 to 200, K from 0 to N, Ф
 // from -0.30 to 0.89 in hundredths.
@@ -95,8 +97,9 @@ double plainPairs(PlainTables& p, bool hartman) {
       for (int t = 1; t <= p.traits; ++t) {
         const double diff = static_cast<double>(p.at(p.theta, i, t)) - p.at(p.theta, j, t);
         const float d2 = static_cast<float>(diff * diff);
-        const float v = hartman ? static_cast<float>(1 / (p.at(p.n, i, t) + 0.5) + 1 / (p.at(p.n, j, t) + 0.5))
-                                : static_cast<float>(1.0 / p.at(p.size, i, t) + 1.0 / p.at(p.size, j, t));
+        const float v = hartman
+                            ? static_cast<float>(1 / (p.at(p.n, i, t) + 0.5) + 1 / (p.at(p.n, j, t) + 0.5))
+                            : static_cast<float>(1.0 / p.at(p.size, i, t) + 1.0 / p.at(p.size, j, t));
         const float d = static_cast<float>(static_cast<double>(d2) - v);
         const float c = static_cast<float>(static_cast<double>(d2) / v);
         sd += d;
@@ -182,7 +185,8 @@ void writeData(const std::filesystem::path& dir, int samples, int traits) {
 // The program from its menu through the data dialog and Sjøvold to the
 // output bar, and with `file` on to the file report. Returns the time from
 // the output bar's F4 to the end of the report (the whole run without one).
-double runProgram(int samples, int traits, bool file, const char* keep, long* lines, long* bytes, long* peak) {
+double runProgram(int samples, int traits, bool file, const char* keep, long* lines, long* bytes,
+                  long* peak) {
   using namespace lum::testing;
   Session s;
   writeData(s.dir(), samples, traits);

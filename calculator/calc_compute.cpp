@@ -18,7 +18,9 @@ float single(double v, std::source_location at) {
   return stored(v, {}, at);
 }
 
-double root(double v, std::source_location at) { return squareRoot(v, "square root of a negative number", at); }
+double root(double v, std::source_location at) {
+  return squareRoot(v, "square root of a negative number", at);
+}
 
 double naturalLog(double v, std::source_location at) { return logarithm(v, "logarithm of zero or less", at); }
 

@@ -185,8 +185,8 @@ bool Calkit::AskPrinterTitle(Role fieldRole, Role afterRole) {
 }
 
 void Calkit::PrintOneVariableReport() {
-  RunPrinterReport({Role::CalcBlinkRed, "Пpинтеp готов? <Enter>"_cp, false, Role::CalcFrame,
-                    Role::CalcBlinkWhite, " Подождите немного !   "_cp, [this](Printer& p) {
+  RunPrinterReport({Role::CalcPrinterNotice, "Пpинтеp готов? <Enter>"_cp, false, Role::CalcFrame,
+                    Role::CalcPrintWait, " Подождите немного !   "_cp, [this](Printer& p) {
                       WriteOneVariablePrinterReport(p, results_, m_.clock().date(), m_.clock().time(),
                                                     title_);
                     }});

@@ -101,8 +101,8 @@ void Calkit::ShowRegressionReport() {
 }
 
 void Calkit::PrintRegressionReport() {
-  RunPrinterReport({Role::CalcBlinkBrown, " Пpинтеp готов? <Enter>"_cp, true, Role::CalcHeading,
-                    Role::CalcBlinkRed, " Пожалуйста подождите !"_cp, [this](Printer& p) {
+  RunPrinterReport({Role::CalcRegressionPrinterPrompt, " Пpинтеp готов? <Enter>"_cp, true, Role::CalcHeading,
+                    Role::CalcPrinterNotice, " Пожалуйста подождите !"_cp, [this](Printer& p) {
                       WriteRegressionPrinterReport(p, regression_, m_.clock().date(), m_.clock().time(),
                                                    title_);
                     }});

@@ -61,19 +61,21 @@ void AskSampleAndTraitCounts(Console& con, FrequencyFiles& files, const CountsDi
     con.disable(Slot::Up);
     con.disable(Slot::Down);
   }
-  const PromptField samples{
-      .row = 3, .prompt = "Введите число выбоpок: "_cp, .fieldCol = 28, .width = 4, .typeCol = 29,
-      .check = form.sampleCheck};
+  const PromptField samples{.row = 3,
+                            .prompt = "Введите число выбоpок: "_cp,
+                            .fieldCol = 28,
+                            .width = 4,
+                            .typeCol = 29,
+                            .check = form.sampleCheck};
   DrawPromptField(con, samples);
   if (form.disableHelpKey) con.disable(Slot::F1);
   files.samples = TypeCount(con, samples);
-  files.traits = AskCount(
-      con, {.row = 5,
-            .prompt = "Введите число пpизнаков: "_cp,
-            .fieldCol = 30,
-            .width = 4,
-            .typeCol = 31,
-            .check = form.traitCheck});
+  files.traits = AskCount(con, {.row = 5,
+                                .prompt = "Введите число пpизнаков: "_cp,
+                                .fieldCol = 30,
+                                .width = 4,
+                                .typeCol = 31,
+                                .check = form.traitCheck});
   std::string* names[] = {&files.numerator, &files.denominator, &files.association};
   for (std::size_t i = 0; i < form.names.size() && i < 3; ++i) *names[i] = AskText(con, form.names[i]);
   UseColour(con, Role::Dialog);

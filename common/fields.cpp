@@ -165,15 +165,18 @@ std::optional<std::vector<float>> realsOf(const std::string& t, int n, EmptyLine
 }  // namespace
 
 std::int16_t inputCount(Console& con, EmptyLine empty, const MessagePlace& place) {
-  return askUntil<std::int16_t>(con, [&](const std::string& t) { return countOf(t, empty); }, place);
+  return askUntil<std::int16_t>(
+      con, [&](const std::string& t) { return countOf(t, empty); }, place);
 }
 
 float inputReal(Console& con, EmptyLine empty, const MessagePlace& place) {
-  return askUntil<float>(con, [&](const std::string& t) { return realOf(t, empty); }, place);
+  return askUntil<float>(
+      con, [&](const std::string& t) { return realOf(t, empty); }, place);
 }
 
 std::vector<float> inputReals(Console& con, int n, EmptyLine empty, const MessagePlace& place) {
-  return askUntil<std::vector<float>>(con, [&](const std::string& t) { return realsOf(t, n, empty); }, place);
+  return askUntil<std::vector<float>>(
+      con, [&](const std::string& t) { return realsOf(t, n, empty); }, place);
 }
 
 std::vector<float> inputRealsWhere(Console& con, int n,
@@ -203,7 +206,8 @@ std::vector<std::string> splitFields(std::string_view line) {
 
 std::vector<std::string> inputTexts(Console& con, int n) {
   return askUntil<std::vector<std::string>>(
-      con, [&](const std::string& t) -> std::optional<std::vector<std::string>> {
+      con,
+      [&](const std::string& t) -> std::optional<std::vector<std::string>> {
         auto items = splitFields(t);
         if (static_cast<int>(items.size()) != n) return std::nullopt;
         return items;

@@ -100,8 +100,8 @@ struct PromptField {
   // The field's blanks first, then the prompt: a prompt that reaches into
   // the field covers its first columns (test's trait count).
   bool fieldFirst = false;
-  FieldCheck check{};                     // none: every number is taken
-  int checkGap = 1;                       // blanks between the field and the check's message
+  FieldCheck check{};  // none: every number is taken
+  int checkGap = 1;    // blanks between the field and the check's message
   // A bound asked again without a word, after the check (a count of
   // populations below 2): false asks the field again.
   std::function<bool(float value)> takes{};

@@ -34,8 +34,8 @@ FisherAngles TransformFisherAngles(FisherBranch branch, float firstCorrected, fl
   return out;
 }
 
-FisherAngles CompareFisherPercents(float firstPercent, float secondPercent, const FisherCorrection& correction,
-                                   std::string_view where) {
+FisherAngles CompareFisherPercents(float firstPercent, float secondPercent,
+                                   const FisherCorrection& correction, std::string_view where) {
   const double p1 = firstPercent;
   const double p2 = secondPercent;
   if (p1 - p2 > 0)

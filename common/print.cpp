@@ -21,7 +21,8 @@ void putFitting(LineSink& out, std::string_view text) {
 }  // namespace
 
 void printBlanks(LineSink& out, int n) {
-  static constexpr std::string_view kBlanks = "                                                                ";
+  static constexpr std::string_view kBlanks =
+      "                                                                ";
   if (n <= 0) return;
   // A few blanks as one fixed move into the room; what lies past them is
   // the free part of the buffer.
@@ -76,7 +77,9 @@ void printPicture(LineSink& out, const Picture& picture, double v) {
   if (!picture.after().empty()) out.write(picture.after());
 }
 
-void printPicture(LineSink& out, std::string_view picture, double v) { printPicture(out, Picture(picture), v); }
+void printPicture(LineSink& out, std::string_view picture, double v) {
+  printPicture(out, Picture(picture), v);
+}
 
 void printLine(LineSink& out, std::string_view text) {
   out.write(text);

@@ -46,7 +46,7 @@ void ShowHelpText(Machine& m, const HelpForm& form, const std::vector<HelpLine>&
 
 void WaitForPrinter(Console& con) {
   con.cls();
-  UseColour(con, Role::Blue);
+  UseColour(con, Role::TextScreen);
   con.newline();
   con.write(4, 22, BoxLine("╔"_cp, "═"_cp, 34, "╗"_cp));
   con.write(5, 22, BoxLine("║"_cp, " ", 34, "║"_cp));

@@ -102,7 +102,8 @@ MultipleGTrait computeMultipleGTrait(TestData& data, MultipleGWork& work, const 
     totalTerms += terms;
   }
   out.total = stored(total, where);
-  out.pooled = gStatistic(static_cast<double>(out.total) - out.heterogeneity, totalTerms + heterogeneityTerms, where);
+  out.pooled =
+      gStatistic(static_cast<double>(out.total) - out.heterogeneity, totalTerms + heterogeneityTerms, where);
   return out;
 }
 

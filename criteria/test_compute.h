@@ -58,7 +58,7 @@ struct MultipleGWork {
 MultipleGWork makeMultipleGWork(const TestData& data);
 
 struct MultipleGTrait {
-  std::vector<float> gs;  // Gs of samples 1..NS (index 0 unused)
+  std::vector<float> gs;    // Gs of samples 1..NS (index 0 unused)
   float heterogeneity = 0;  // Gh, NS − 1 degrees of freedom
   float pooled = 0;         // Gt − Gh, 1 degree of freedom
   float total = 0;          // Gt, the sum of the Gs, NS degrees of freedom
@@ -87,9 +87,9 @@ ChiSquareTrait computeChiSquareTrait(const TestData& data, SampleTraitMatrix& pr
 // --- Fisher's criterion.
 
 struct FisherTrait {
-  float firstPercent = 0;   // P1 = k(i,t)/n(i,t)·100
-  float secondPercent = 0;  // P2
-  FisherAngles angles;      // after the correction 1/(2n) percentage points
+  float firstPercent = 0;     // P1 = k(i,t)/n(i,t)·100
+  float secondPercent = 0;    // P2
+  FisherAngles angles;        // after the correction 1/(2n) percentage points
   FisherCriterion criterion;  // t, F, K1 = 1, K2 = n(i,t) + n(j,t) − 2
 };
 FisherTrait computeFisherTrait(const TestData& data, int i, int j, int t);

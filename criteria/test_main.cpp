@@ -1,5 +1,4 @@
-#include "test_program.h"
-
 #include "common/program_entry.h"
+#include "test_program.h"
 
 int main() { return lum::runOnTerminal("TEST", lum::RunTest); }

@@ -117,8 +117,8 @@ class TestProgram {
   criteria::MultipleGWork work_;
   SampleTraitMatrix proportions_;
   criteria::ExpectedRatio ratio_;
-  bool menuShown_ = false;    // the tests menu was drawn once
-  bool reportKeys_ = false;   // an output bar has armed F4, F5 and F6
+  bool menuShown_ = false;   // the tests menu was drawn once
+  bool reportKeys_ = false;  // an output bar has armed F4, F5 and F6
 };
 
 // The program's entry.

@@ -40,7 +40,12 @@ bool TestProgram::askToRun(std::initializer_list<std::string_view> box, Role aft
   UseColour(con_, Role::Panel);
   int row = 2;
   for (std::string_view text : box) con_.write(row++, 18, text);
-  DrawShadowBox(con_, {.top = 15, .left = 33, .inner = 16, .height = 1, .box = Role::Panel, .shadowWidth = 0,
+  DrawShadowBox(con_, {.top = 15,
+                       .left = 33,
+                       .inner = 16,
+                       .height = 1,
+                       .box = Role::Panel,
+                       .shadowWidth = 0,
                        .bottomShadow = false});
   Put(con_, 16, 33, Role::Panel, "║Пpодолжить?(Y/N)║"_cp);
   UseColour(con_, after);
@@ -191,7 +196,7 @@ void TestProgram::AskExpectedRatio(OutputTarget target) {
   ratio_ = criteria::makeExpectedRatio(pq[0], pq[1]);
   if (target != OutputTarget::File) {
     con_.cls();
-    Put(con_, 11, 28, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
+    Put(con_, 11, 28, Role::ComputingNotice, " Подождите пожалуйста! "_cp);
     UseColour(con_, Role::Dialog);
   }
 }
@@ -248,7 +253,8 @@ void TestProgram::WriteMultipleGReport(LineSink& out) {
     out.put("             Выбоpка"_cp);
     nextZone(out);
     printLine(out, "    Gs");
-    for (int s = 1; s <= data_.samples; ++s) multipleGSampleRow(out, 13, s, g.gs[static_cast<std::size_t>(s)]);
+    for (int s = 1; s <= data_.samples; ++s)
+      multipleGSampleRow(out, 13, s, g.gs[static_cast<std::size_t>(s)]);
     printLine(out, "             --------------------------------------------");
     PrintMultipleGSummary(out, 13, g, data_.samples);
   }
@@ -281,7 +287,8 @@ void TestProgram::SelectMultipleGScreen() {
 }
 
 void TestProgram::ShowMultipleGReport() {
-  ReportPager page = pager(18, "                     < M O R E >", "                       П p о д о л ж е н и е"_cp, true);
+  ReportPager page =
+      pager(18, "                     < M O R E >", "                       П p о д о л ж е н и е"_cp, true);
   UseColour(con_, Role::Dialog);
   con_.cls();
   for (int t = 1; t <= data_.traits; ++t) {
@@ -465,7 +472,8 @@ void TestProgram::WritePairGHeader(ReportFile& file) {
 }
 
 void TestProgram::ShowPairGReport() {
-  ReportPager page = pager(19, "                   < M O R E >", "                 П p о д о л ж е н и е"_cp, true);
+  ReportPager page =
+      pager(19, "                   < M O R E >", "                 П p о д о л ж е н и е"_cp, true);
   UseColour(con_, Role::Dialog);
   con_.cls();
   for (const auto& [i, j] : pairOrder(data_.samples)) {
@@ -572,7 +580,8 @@ void TestProgram::WriteFisherHeader(ReportFile& file) {
 }
 
 void TestProgram::ShowFisherReport() {
-  ReportPager page = pager(20, "                   < M O R E >", "              П p о д о л ж е н и е"_cp, false);
+  ReportPager page =
+      pager(20, "                   < M O R E >", "              П p о д о л ж е н и е"_cp, false);
   const std::string_view rule = "      --------------------------------------------------------------";
   UseColour(con_, Role::Dialog);
   con_.cls();

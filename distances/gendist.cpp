@@ -292,7 +292,7 @@ void GeneticDistanceProgram::ComputePairs() {
 
 void GeneticDistanceProgram::ComputeStandardDistances(OutputTarget output) {
   con_.cls();
-  Put(con_, 12, 33, Role::BlinkingBlue, " Подождите немного! "_cp);
+  Put(con_, 12, 33, Role::ComputingNotice, " Подождите немного! "_cp);
   UseColour(con_, Role::Window);
   ComputePairs();
   if (output == OutputTarget::Printer) PrintReport();

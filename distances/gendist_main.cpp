@@ -1,5 +1,4 @@
-#include "gendist.h"
-
 #include "common/program_entry.h"
+#include "gendist.h"
 
 int main() { return lum::runOnTerminal("GENDIST", lum::gendist::RunGendist); }

@@ -46,7 +46,8 @@ float effectiveSize(float sides, float association) {
 
 }  // namespace
 
-TransformedData transformSjovold(SampleTraitMatrix counts, SampleTraitMatrix sides, SampleTraitMatrix association) {
+TransformedData transformSjovold(SampleTraitMatrix counts, SampleTraitMatrix sides,
+                                 SampleTraitMatrix association) {
   requireShape(counts, sides);
   requireShape(association, sides);
   const int samples = sides.samples();

@@ -20,10 +20,9 @@
 //   Overflow             a value beyond single precision
 #pragma once
 
+#include <cmath>
 #include <utility>
 #include <vector>
-
-#include <cmath>
 
 #include "common/checked_math.h"
 #include "common/matrix.h"
@@ -58,7 +57,8 @@ struct TransformedData {
 // Sjøvold: P = (K + 0.375)/(N + 0.75), θ = arcsin(1 - 2P). The three tables
 // must have one shape (otherwise std::invalid_argument); they become the
 // result's, so a caller that keeps its own passes copies.
-TransformedData transformSjovold(SampleTraitMatrix counts, SampleTraitMatrix sides, SampleTraitMatrix association);
+TransformedData transformSjovold(SampleTraitMatrix counts, SampleTraitMatrix sides,
+                                 SampleTraitMatrix association);
 
 // Hartman: K = 0 becomes 0.25 and K = N becomes N - 0.25 (exact comparison),
 // then θ = 0.5·arcsin(1 - 2K/(N + 1)) + 0.5·arcsin(1 - 2(K + 1)/(N + 1)).

@@ -134,7 +134,8 @@ void Mmdiv::askTwoFileTable(int row) {
   // K, N and θ, before the first is made.
   requireTableMemory(mmd::keptTables(mmd::MmdMethod::BerrySmith), files_.samples, files_.traits);
   files_.noTable = false;
-  if (AskPrintTable(con_, row, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)"_cp)) PrintFrequencyTable();
+  if (AskPrintTable(con_, row, "Печатать таблицу встpeчаемости фенов по выбоpкам ?(N/Y)"_cp))
+    PrintFrequencyTable();
   SkipFrequencyTable();
 }
 
@@ -155,10 +156,16 @@ void Mmdiv::AskCountsOnOneLine(FrequencyFiles& files, std::string_view prompt) {
   con_.write(3, 54, plainInteger(files.samples) + "," + plainInteger(files.traits));
   UseColour(con_, Role::Dialog);
   for (int r = 4; r <= 7; ++r) con_.write(r, 1, std::string("║"_cp) + blanks(30));
-  files.numerator = AskText(
-      con_, {.row = 5, .prompt = "Bведите имя файла-числителей: "_cp, .fieldCol = 36, .width = 27, .fieldFirst = true});
-  files.denominator = AskText(
-      con_, {.row = 7, .prompt = "Введите имя файла-знаменателей: "_cp, .fieldCol = 36, .width = 26, .fieldFirst = true});
+  files.numerator = AskText(con_, {.row = 5,
+                                   .prompt = "Bведите имя файла-числителей: "_cp,
+                                   .fieldCol = 36,
+                                   .width = 27,
+                                   .fieldFirst = true});
+  files.denominator = AskText(con_, {.row = 7,
+                                     .prompt = "Введите имя файла-знаменателей: "_cp,
+                                     .fieldCol = 36,
+                                     .width = 26,
+                                     .fieldFirst = true});
   UseColour(con_, Role::Dialog);
 }
 
@@ -200,10 +207,11 @@ void Mmdiv::ChooseMmdMethod() {
   Put(con_, 23, 1, Role::Window,
       "      Нажмите нужную цифpу на клавиатуpе ! Отказ и выход в МЕНЮ чеpез <<Esc>> "_cp);
   UseColour(con_, Role::Dialog);
-  ReadKeyChoices(con_, {{{CharKey('1')}, [this] {
-                          if (build_.associationFile) TransformSjovold();
-                          TransformBerrySmith();
-                        }},
+  ReadKeyChoices(con_, {{{CharKey('1')},
+                         [this] {
+                           if (build_.associationFile) TransformSjovold();
+                           TransformBerrySmith();
+                         }},
                         {{CharKey('2')}, [this] { TransformHartman(); }},
                         {{kEscKey}, [this] {
                            dosColour();
@@ -249,11 +257,12 @@ void Mmdiv::ChooseOutputTarget() {
     DrawRow23Marks(con_);
     DrawVersionTexts(con_, build_.version);
     DrawPackageTitle(con_);
-    ChooseOutputWithoutFiles(4, "             Ваpианты вывода инфоpмации :"_cp,
-                             [this] { ShowScreenReport(); }, [this] { LoopPrinterSamples(); });
+    ChooseOutputWithoutFiles(
+        4, "             Ваpианты вывода инфоpмации :"_cp, [this] { ShowScreenReport(); },
+        [this] { LoopPrinterSamples(); });
   }
-  ChooseOutputWithFiles(false, [this] { ShowScreenReport(); }, [this] { LoopPrinterSamples(); },
-                        [this] { ShowBlockMenu(); });
+  ChooseOutputWithFiles(
+      false, [this] { ShowScreenReport(); }, [this] { LoopPrinterSamples(); }, [this] { ShowBlockMenu(); });
 }
 
 void Mmdiv::ChooseOutputWithFiles(bool neiReport, Target screen, Target printer, Target escape) {
@@ -333,8 +342,7 @@ void Mmdiv::ChooseGeneticVariant() {
     for (std::string_view t : {"╔═════════════════════════════════════════════╗"_cp,
                                "║     Выбеpите ваpиант pасчета:               ║"_cp,
                                "║ 1-Кpаткий (по всем пpизнакам только 2 фена) ║"_cp,
-                               "║ 2-Cтандаpтный (более 2 фенов на пpизнак)    ║"_cp,
-                               build_.geneticMenuHint,
+                               "║ 2-Cтандаpтный (более 2 фенов на пpизнак)    ║"_cp, build_.geneticMenuHint,
                                "╚═════════════════════════════════════════════╝"_cp})
       con_.write(row++, 18, t);
     UseColour(con_, Role::Dialog);

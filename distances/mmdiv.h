@@ -96,7 +96,8 @@ class Mmdiv {
   // short block's report (`neiReport`) or the MMD one, Enter prints.
   [[noreturn]] void ChooseOutputWithFiles(bool neiReport, Target screen, Target printer, Target escape);
   // Build 2.1's output bars: F5, F6 and F7, with F1 for the menu's help.
-  [[noreturn]] void ChooseOutputWithoutFiles(int labelCol, std::string_view label, Target screen, Target printer);
+  [[noreturn]] void ChooseOutputWithoutFiles(int labelCol, std::string_view label, Target screen,
+                                             Target printer);
   // The three data files into the tables.
   void readData();
   void waitLine();

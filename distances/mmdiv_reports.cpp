@@ -174,10 +174,11 @@ void Mmdiv::AskOutputFile() {
   // A no: build 3.0 goes back to its menu, the earlier builds show the
   // screen report of the calculation whose bar it came from.
   Target no = [this] { ResetBlockMenu(); };
-  if (!build_.fullReports) no = [this] {
-    if (neiFileReport_) ShowNeiScreenReport();
-    ShowScreenReport();
-  };
+  if (!build_.fullReports)
+    no = [this] {
+      if (neiFileReport_) ShowNeiScreenReport();
+      ShowScreenReport();
+    };
   // The short block checks its pairs before the file is opened, so that an
   // undefined pair leaves no file replaced.
   if (neiFileReport_) checkNeiPairs();

@@ -23,12 +23,11 @@ constexpr std::string_view kPrinterLabels[] = {
     "     3    Дистанция Роджеpса  (Rogers,1972)         Dr = "_cp,
     "     4    Показатель сходства (1 - Dr)              Ir = "_cp};
 constexpr std::string_view kScreenLastLabel = "     4    Показатель сходства  (1 - Dr)             Ir = "_cp;
-constexpr std::string_view kFileLabels[] = {
-    "          Число пpизнаков (локусов)              N  = "_cp,
-    "     1    Несмещенная дистанция Нея (Nei,1978)   Dn = "_cp,
-    "     2    Индекс сходства Нея (Nei,1972)         In = "_cp,
-    "     3    Дистанция Роджеpса  (Rogers,1972)      Dr = "_cp,
-    "     4    Показатель сходства (1 - Dr)           Ir = "_cp};
+constexpr std::string_view kFileLabels[] = {"          Число пpизнаков (локусов)              N  = "_cp,
+                                            "     1    Несмещенная дистанция Нея (Nei,1978)   Dn = "_cp,
+                                            "     2    Индекс сходства Нея (Nei,1972)         In = "_cp,
+                                            "     3    Дистанция Роджеpса  (Rogers,1972)      Dr = "_cp,
+                                            "     4    Показатель сходства (1 - Dr)           Ir = "_cp};
 
 constexpr std::string_view kPairRule = "        ════════════════════════════════════════════════"_cp;
 constexpr std::string_view kClosingRule = "         ═════════════════════════════════════════════════"_cp;
@@ -88,8 +87,11 @@ void Mmdiv::AskShortGeneticData() {
                                        .width = 26,
                                        .typeCol = 36,
                                        .fieldFirst = true});
-  neiFiles_.denominator = AskText(
-      con_, {.row = 9, .prompt = "Введите имя файла-знаменателей: "_cp, .fieldCol = 36, .width = 26, .fieldFirst = true});
+  neiFiles_.denominator = AskText(con_, {.row = 9,
+                                         .prompt = "Введите имя файла-знаменателей: "_cp,
+                                         .fieldCol = 36,
+                                         .width = 26,
+                                         .fieldFirst = true});
   askNeiTable(11);
 }
 
@@ -129,7 +131,8 @@ void Mmdiv::PrintNeiFrequencyTable() {
     printer.endLine();
     printLine(printer, build_.countsOnOneLine ? "        Встpечаемость фенов"_cp
                                               : "             Встpечаемость фенов"_cp);
-    PrintFrequencyTableBody(printer, neiFrequencyTable(build_.countsOnOneLine), tables_.counts, tables_.sides);
+    PrintFrequencyTableBody(printer, neiFrequencyTable(build_.countsOnOneLine), tables_.counts,
+                            tables_.sides);
     job.finish();
   }
   UseColour(con_, Role::Dialog);
@@ -158,11 +161,12 @@ void Mmdiv::ChooseNeiOutputTarget() {
     con_.write(23, 1, blanks(78));
     DrawRow23Marks(con_);
     DrawVersionTexts(con_, build_.version);
-    ChooseOutputWithoutFiles(5, "            Ваpианты вывода инфоpмации :"_cp, [this] { ShowNeiScreenReport(); },
-                             [this] { PrintNeiReport(); });
+    ChooseOutputWithoutFiles(
+        5, "            Ваpианты вывода инфоpмации :"_cp, [this] { ShowNeiScreenReport(); },
+        [this] { PrintNeiReport(); });
   }
-  ChooseOutputWithFiles(true, [this] { ShowNeiScreenReport(); }, [this] { PrintNeiReport(); },
-                        [this] { ResetBlockMenu(); });
+  ChooseOutputWithFiles(
+      true, [this] { ShowNeiScreenReport(); }, [this] { PrintNeiReport(); }, [this] { ResetBlockMenu(); });
 }
 
 void Mmdiv::checkNeiPairs() {

@@ -18,15 +18,15 @@ SampleTraitMatrix frequencies(const SampleTraitMatrix& counts, const SampleTrait
 
 // One pair's values: the sums over the loci and the four results.
 struct ShortPair {
-  int loci = 0;     // n, the loci summed
-  float jxy = 0;    // Σ p_i·p_j
-  float jx = 0;     // Σ p_i²
-  float jy = 0;     // Σ p_j²
-  float sq = 0;     // Σ (p_i - p_j)²
-  float in = 0;     // Nei's identity Jxy / sqrt(Jx·Jy)
-  float dn = 0;     // Nei's distance -ln In
-  float dr = 0;     // Rogers' distance (√2/2)·T·Sq
-  float ir = 0;     // 1 - Dr
+  int loci = 0;   // n, the loci summed
+  float jxy = 0;  // Σ p_i·p_j
+  float jx = 0;   // Σ p_i²
+  float jy = 0;   // Σ p_j²
+  float sq = 0;   // Σ (p_i - p_j)²
+  float in = 0;   // Nei's identity Jxy / sqrt(Jx·Jy)
+  float dn = 0;   // Nei's distance -ln In
+  float dr = 0;   // Rogers' distance (√2/2)·T·Sq
+  float ir = 0;   // 1 - Dr
 };
 
 // The pair (first, second) over loci 1..T of p. Jx·Jy = 0 (a sample with no

@@ -1,6 +1,5 @@
-#include "polymix.h"
-
 #include "common/program_entry.h"
+#include "polymix.h"
 
 int main() {
   return lum::runOnTerminal("POLYMIX",

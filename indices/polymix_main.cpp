@@ -1,5 +1,4 @@
-#include "polymix.h"
-
 #include "common/program_entry.h"
+#include "polymix.h"
 
 int main() { return lum::runOnTerminal("POLYMIX", lum::RunPolymix); }

@@ -165,7 +165,7 @@ void Polyst2::PrintPartOneReport() {
   Printer& printer = m_.printer();
   PrintJob job{printer};
   con_.cls();
-  Put(con_, 12, 23, Role::BlinkingBlue, " Подождите пожалуйста! "_cp);
+  Put(con_, 12, 23, Role::ComputingNotice, " Подождите пожалуйста! "_cp);
   UseColour(con_, Role::Window);
   printer.endLine();
   printLine(printer, "                  ПAKET  ПРИКЛAДНЫХ  ПРОГРAММ  Л У М "_cp);

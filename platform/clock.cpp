@@ -13,9 +13,7 @@ std::tm Clock::now() const {
   return out;
 }
 
-void Clock::sleepSeconds(double seconds) const {
-  sleepUnlessEnded(seconds);
-}
+void Clock::sleepSeconds(double seconds) const { sleepUnlessEnded(seconds); }
 
 std::string Clock::date() const {
   std::tm t = now();

@@ -167,8 +167,8 @@ void Console::editPut(std::uint8_t ch) {
     screen_.newline();
   }
   const int row = screen_.row(), col = screen_.column();
-  const bool covered = std::ranges::any_of(
-      editCovered_, [&](const CoveredCell& c) { return c.row == row && c.col == col; });
+  const bool covered =
+      std::ranges::any_of(editCovered_, [&](const CoveredCell& c) { return c.row == row && c.col == col; });
   if (!covered) editCovered_.push_back({row, col, screen_.cell(row, col)});
   screen_.write(std::string_view(reinterpret_cast<const char*>(&ch), 1));
   editCells_.emplace_back(row, col);
@@ -189,8 +189,8 @@ void Console::eraseLastTyped() {
   screen_.locate(row, col);
   // On the field's row a blank in the field's colour; off it the cell
   // shows again what it showed before the edit.
-  const auto it = std::ranges::find_if(
-      editCovered_, [&](const CoveredCell& c) { return c.row == row && c.col == col; });
+  const auto it =
+      std::ranges::find_if(editCovered_, [&](const CoveredCell& c) { return c.row == row && c.col == col; });
   if (row != editStart_.first && it != editCovered_.end()) {
     screen_.restore(*it);
     editCovered_.erase(it);

@@ -109,12 +109,12 @@ class TerminalBackend : public Backend {
   bool offered_ = false;   // ... and not yet shown
   long offeredSince_ = 0;  // the first offer since a screen went out (ms)
   Curses* curses_ = nullptr;
-  Screen last_;                        // the screen as last presented
-  std::array<bool, kRows> dirty_{};    // rows of last_ not yet drawn
-  bool repaintAll_ = true;             // next present redraws every cell and the terminal
+  Screen last_;                      // the screen as last presented
+  std::array<bool, kRows> dirty_{};  // rows of last_ not yet drawn
+  bool repaintAll_ = true;           // next present redraws every cell and the terminal
   TooSmallMessage tooSmall_;
   std::atomic<bool> showsTooSmall_{false};  // the size message is showing
-  bool cursorWanted_ = false;          // the program's cursor state
+  bool cursorWanted_ = false;               // the program's cursor state
   bool suspended_ = false;
   bool breakPolled_ = false;  // pollKey has given the Break once
   // Bytes from the terminal not yet decoded, and when the last came: a

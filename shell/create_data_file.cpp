@@ -90,12 +90,12 @@ void ShowTypedValues(Console& con, const std::string& name, int samples, int tra
 
 [[noreturn]] void CreateDataFile(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
-  UseColour(con, Role::Blue);
+  UseColour(con, Role::TextScreen);
   con.cls();
   con.write(2, 1, blanks(27));
   Put(con, 2, 28, Role::Window, " ВВОД ИНФОРМAЦИИ В ФAЙЛ "_cp);
-  DrawShadowBox(con,
-                {.top = 5, .left = 35, .inner = 7, .height = 1, .box = Role::Blue, .bottomShadowFrom = 1});
+  DrawShadowBox(
+      con, {.top = 5, .left = 35, .inner = 7, .height = 1, .box = Role::TextScreen, .bottomShadowFrom = 1});
   Put(con, 6, 37, Role::Dialog, "(Y/N)");
   if (!AskYesNo(con, AnyKeyButNoAnswers())) con.goTo(routes.mainScreen);
 

@@ -1,5 +1,4 @@
-#include "lummenu.h"
-
 #include "common/program_entry.h"
+#include "lummenu.h"
 
 int main() { return lum::runOnTerminal("LUMMENU", lum::shell::RunLummenu); }

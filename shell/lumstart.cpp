@@ -153,7 +153,7 @@ void StartScreens::ShowAboutPackage() {
 
 void StartScreens::ShowPackageContents() {
   m_.speaker().tone(3337, 1);
-  UseColour(con_, Role::Blue);
+  UseColour(con_, Role::TextScreen);
   con_.cls();
   UseColour(con_, Role::TextBox);
   DrawTextBox(3, 22, 45);
@@ -165,13 +165,13 @@ void StartScreens::ShowPackageContents() {
 }
 
 void StartScreens::ShowOkWindows() {
-  UseColour(con_, Role::Blue);
+  UseColour(con_, Role::TextScreen);
   DrawWindow(20, "╔══════════╗"_cp, "║"_cp, "╚══════════╝"_cp);
   UseColour(con_, Role::MainScreen);
   BlankRows(con_, 5, 11, 21, 10);
   Put(con_, 7, 22, Role::Blinking, " OK ! "_cp);
 
-  Put(con_, 14, 20, Role::Blue, blanks(25));
+  Put(con_, 14, 20, Role::TextScreen, blanks(25));
   DrawWindow(32, "┌──────────┐"_cp, "│"_cp, "└──────────┘"_cp);
   con_.write(7, 40, cpChar(178));
 }
@@ -180,7 +180,7 @@ void StartScreens::ShowFeaturesNote() {
   UseColour(con_, Role::TextBox);
   DrawTextBox(14, 22, 8);
   for (int i = 0; i < 7; ++i) con_.write(15 + i, 11, kFeaturesText[i]);
-  Put(con_, 5, 3, Role::Blue, " Для пpодолжения"_cp);
+  Put(con_, 5, 3, Role::TextScreen, " Для пpодолжения"_cp);
   con_.write(6, 3, "  нажмите любую"_cp);
   con_.write(7, 3, "   клавишу... "_cp);
   UseColour(con_, Role::Dos);

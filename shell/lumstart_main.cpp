@@ -1,5 +1,4 @@
-#include "lumstart.h"
-
 #include "common/program_entry.h"
+#include "lumstart.h"
 
 int main() { return lum::runOnTerminal("LUMSTART", lum::shell::RunLumstart); }

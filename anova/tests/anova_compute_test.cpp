@@ -6,7 +6,7 @@
 
 #include "platform/cp866.h"
 #include "platform/failure.h"
-#include "platform/testing/helpers.h"
+#include "testing/helpers.h"
 
 namespace lum::anova {
 namespace {

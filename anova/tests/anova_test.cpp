@@ -6,8 +6,8 @@
 
 #include "common/matrix.h"
 #include "platform/cp866.h"
-#include "platform/testing/key_roads.h"
-#include "platform/testing/session.h"
+#include "testing/key_roads.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -459,8 +459,9 @@ TEST(Anova, SampleSizesAreCountsOfOneOrMore) {
     const char* line;
     bool redo;  // else the message
   };
-  for (const Case& c : {Case{"13.4,.932,2.5", true}, Case{"13.4,.932,40000", true}, Case{"13.4,.932,1e5", true},
-                        Case{"13.4,.932,-4.5", true}, Case{"13.4,.932,0", false}, Case{"13.4,.932,-4", false}}) {
+  for (const Case& c :
+       {Case{"13.4,.932,2.5", true}, Case{"13.4,.932,40000", true}, Case{"13.4,.932,1e5", true},
+        Case{"13.4,.932,-4.5", true}, Case{"13.4,.932,0", false}, Case{"13.4,.932,-4", false}}) {
     Session s;
     s.keys({ch('2'), Enter}).line("3").line("12.3,.861,30").line(c.line);
     runAnova(s);
@@ -476,7 +477,8 @@ TEST(Anova, SampleSizesAreCountsOfOneOrMore) {
   // message gone from its row.
   Session s;
   s.keys({ch('2'), Enter}).line("3");
-  for (const char* l : {"12.3,.861,30", "13.4,.932,-4", "13.4,.932,40.5", "13.4,.932,0", "13.4,.932,40", "12.8,1.201,35"})
+  for (const char* l :
+       {"12.3,.861,30", "13.4,.932,-4", "13.4,.932,40.5", "13.4,.932,0", "13.4,.932,40", "12.8,1.201,35"})
     s.line(l);
   s.keys({Space});
   runAnova(s);

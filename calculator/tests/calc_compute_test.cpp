@@ -10,8 +10,8 @@
 #include "data_file.h"
 #include "data_of.h"
 #include "platform/failure.h"
-#include "platform/testing/failure_of.h"
-#include "platform/testing/session.h"
+#include "testing/failure_of.h"
+#include "testing/session.h"
 
 namespace lum::calkit {
 namespace {

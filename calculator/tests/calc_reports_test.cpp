@@ -7,7 +7,7 @@
 
 #include "data_of.h"
 #include "platform/cp866.h"
-#include "platform/testing/helpers.h"
+#include "testing/helpers.h"
 
 namespace lum::calkit {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum::calkit {
 namespace {

@@ -6,9 +6,10 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "platform/failure.h"
-#include "platform/testing/helpers.h"
+#include "testing/helpers.h"
 
 namespace lum {
 namespace {
@@ -37,24 +38,26 @@ TEST(CheckedMath, StepsWithoutAValueAreTheirFailures) {
 // not the checked arithmetic's own.
 TEST(CheckedMath, TheFailuresPlaceIsWhereTheStepIsDone) {
   const auto name = [] { return std::string("x"); };
-  const std::function<void()> steps[] = {
-      [] { divide(1, 0, "x"); },
-      [] { squareRoot(-1); },
-      [] { logarithm(0, "x"); },
-      [] { arcsine(1, "x"); },
-      [] { stored(2.0 * FLT_MAX); },
-      [&] { divide(1, 0, name); },
-      [&] { arcsine(-1, name); },
-      [&] { stored(-2.0 * FLT_MAX, name); },
+  // Each step with the line it stands on.
+  // clang-format off
+  const std::pair<std::function<void()>, int> steps[] = {
+      {[] { divide(1, 0, "x"); }, __LINE__},
+      {[] { squareRoot(-1); }, __LINE__},
+      {[] { logarithm(0, "x"); }, __LINE__},
+      {[] { arcsine(1, "x"); }, __LINE__},
+      {[] { stored(2.0 * FLT_MAX); }, __LINE__},
+      {[&] { divide(1, 0, name); }, __LINE__},
+      {[&] { arcsine(-1, name); }, __LINE__},
+      {[&] { stored(-2.0 * FLT_MAX, name); }, __LINE__},
   };
-  const int firstLine = __LINE__ - 9;
-  for (int i = 0; i < static_cast<int>(std::size(steps)); ++i) {
-    SCOPED_TRACE(i);
+  // clang-format on
+  for (const auto& [step, line] : steps) {
+    SCOPED_TRACE(line);
     try {
-      steps[i]();
+      step();
       ADD_FAILURE() << "no failure";
     } catch (const RuntimeFailure& f) {
-      EXPECT_EQ(f.place(), "checked_math_test.cpp:" + std::to_string(firstLine + i));
+      EXPECT_EQ(f.place(), "checked_math_test.cpp:" + std::to_string(line));
     }
   }
 }

@@ -7,13 +7,12 @@
 
 #include "common/program_screens.h"
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
 
 using namespace lum::testing;
-
 
 TEST(ReportFile, HeadFormsAreWrittenAsCp866LinesWithCrLf) {
   std::tm moment{};
@@ -21,7 +20,8 @@ TEST(ReportFile, HeadFormsAreWrittenAsCp866LinesWithCrLf) {
   const FixedClock clock(moment);
   Session scratch;
   const auto path = scratch.dir() / "head.txt";
-  for (HeadForm form : {HeadForm::DatedBanner, HeadForm::ZonedBanner, HeadForm::ZonedShortBanner, HeadForm::BannerOverRule}) {
+  for (HeadForm form :
+       {HeadForm::DatedBanner, HeadForm::ZonedBanner, HeadForm::ZonedShortBanner, HeadForm::BannerOverRule}) {
     SCOPED_TRACE(static_cast<int>(form));
     {
       ReportFile file;

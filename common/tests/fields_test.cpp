@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -92,8 +92,9 @@ TEST(Fields, ARefusedLongLineGivesBackEveryCellItCovered) {
 TEST(Fields, OneMessageAtATimeGoneOnceTheFieldIsAnswered) {
   // Each line typed in turn, and the message that stands after it.
   enum Shown { None, Redo, Negative };
-  const std::pair<std::string, Shown> steps[] = {{"abc", Redo},     {"-1", Negative}, {"1.5", Redo},
-                                                 {"99999999", Redo}, {"-3", Negative}, {std::string(120, '9'), Redo},
+  const std::pair<std::string, Shown> steps[] = {{"abc", Redo},    {"-1", Negative},
+                                                 {"1.5", Redo},    {"99999999", Redo},
+                                                 {"-3", Negative}, {std::string(120, '9'), Redo},
                                                  {"7", None}};
   for (std::size_t n = 1; n <= std::size(steps); ++n) {
     const auto& [typed, shown] = steps[n - 1];
@@ -110,10 +111,12 @@ TEST(Fields, OneMessageAtATimeGoneOnceTheFieldIsAnswered) {
       EXPECT_EQ(s.text(3, 33, 23), "Нужно число не меньше 0") << typed;
       EXPECT_EQ(s.text(3, 56, 24), std::string(24, ' ')) << typed;
     } else {
-      EXPECT_EQ(s.text(3, 29, 51), shown == None ? "7" + std::string(50, ' ') : std::string(51, ' ')) << typed;
+      EXPECT_EQ(s.text(3, 29, 51), shown == None ? "7" + std::string(50, ' ') : std::string(51, ' '))
+          << typed;
     }
-    EXPECT_EQ(s.text(4, 2, 78), shown == Redo ? std::string(27, ' ') + "Redo from start" + std::string(36, ' ')
-                                              : std::string(78, ' '))
+    EXPECT_EQ(s.text(4, 2, 78), shown == Redo
+                                    ? std::string(27, ' ') + "Redo from start" + std::string(36, ' ')
+                                    : std::string(78, ' '))
         << typed;
   }
   // A value taken that was typed on into the message keeps all its digits.
@@ -231,7 +234,8 @@ TEST(Fields, CountsOnOneLine) {
   s.line("2.5,1,3").line("1,1.00000001,3").line("1,2,40000").line("1,-32769,3").line("-2, 12. ,1e1");
   std::vector<float> got;
   s.run([&](Machine& m) {
-    got = inputRealsWhere(m.console(), 3, [](const std::vector<float>&) { return true; }, LineValues::Counts);
+    got = inputRealsWhere(
+        m.console(), 3, [](const std::vector<float>&) { return true; }, LineValues::Counts);
   });
   EXPECT_EQ(got, (std::vector<float>{-2, 12, 10}));
 }

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "platform/failure.h"
-#include "platform/testing/failure_of.h"
+#include "testing/failure_of.h"
 
 namespace lum {
 namespace {

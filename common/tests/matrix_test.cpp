@@ -8,11 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +22,7 @@
 #include "platform/cp866.h"
 #include "platform/failure.h"
 #include "platform/interrupt.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -175,8 +174,8 @@ TEST_F(MatrixFileTest, TooFewValuesIsInputPastEnd) {
 }
 
 TEST_F(MatrixFileTest, TextThatIsNoNumberIsBadNumberNamingFileAndValue) {
-  for (const char* value : {"12x", "inf", "nan", "-inf", "0x10", "1e", "1e+", ".", "+", "-", "1.2.3",
-                            "--1", "1;5", "1/2", "E5", "\"3\"", "1e5.5"}) {
+  for (const char* value : {"12x", "inf", "nan", "-inf", "0x10", "1e", "1e+", ".", "+", "-", "1.2.3", "--1",
+                            "1;5", "1/2", "E5", "\"3\"", "1e5.5"}) {
     SCOPED_TRACE(value);
     const std::string name = write(std::string("1 ") + value + "\r\n3 4");
     expectFailure([&] { readMatrixFile(name, 2, 2); }, ErrorKind::BadNumber, name + ": \"" + value + "\"");
@@ -211,7 +210,8 @@ TEST_F(MatrixFileTest, NulBytesAndEndlessDevicesAreBadNumbersFoundAtOnce) {
   }
   for (const char* device : {"/dev/zero", "/dev/full"}) {
     SCOPED_TRACE(device);
-    expectFailure([&] { readMatrixFile(device, 2, 2); }, ErrorKind::BadNumber, std::string(device) + ": \"\\x00\"");
+    expectFailure([&] { readMatrixFile(device, 2, 2); }, ErrorKind::BadNumber,
+                  std::string(device) + ": \"\\x00\"");
   }
 }
 

@@ -147,7 +147,8 @@ TEST(FormatPicture, FormsOfTheTable) {
         << "picture \"" << c.picture << "\" value " << c.value;
     // The report loops' way gives the same text.
     NumberBuffer buf;
-    EXPECT_EQ(Picture(c.picture).text(c.value, buf), c.expected) << "picture \"" << c.picture << "\" value " << c.value;
+    EXPECT_EQ(Picture(c.picture).text(c.value, buf), c.expected)
+        << "picture \"" << c.picture << "\" value " << c.value;
   }
 }
 

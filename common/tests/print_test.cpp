@@ -1,7 +1,6 @@
 #include "common/print.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -9,8 +8,8 @@
 #include <string>
 
 #include "common/report_file.h"
-#include "platform/testing/helpers.h"
-#include "platform/testing/session.h"
+#include "testing/helpers.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -156,7 +155,8 @@ TEST(ReportFileDeathTest, AWriteRefusedOnTheWayIsTheFailure) {
     } catch (const RuntimeFailure& f) {
       // The report stops at a block soon after the refusal, not at close().
       const std::string kept = testing::readFileBytes(path);
-      std::exit(reporting && f.kind() == ErrorKind::DeviceIoError && kept == written.substr(0, kLimit) ? 0 : 2);
+      std::exit(reporting && f.kind() == ErrorKind::DeviceIoError && kept == written.substr(0, kLimit) ? 0
+                                                                                                       : 2);
     }
     std::exit(1);  // no failure
   };

@@ -7,7 +7,7 @@
 #include "common/fields.h"
 #include "common/key_choices.h"
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -32,7 +32,7 @@ TEST(ScreenPieces, ShadowBoxAndItsShadows) {
                                 .left = 35,
                                 .inner = 7,
                                 .height = 2,
-                                .box = Role::Blue,
+                                .box = Role::TextScreen,
                                 .bottomShadowFrom = 1,
                                 .doubleLines = false});
   });

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "platform/testing/failure_of.h"
+#include "testing/failure_of.h"
 
 namespace lum::criteria {
 namespace {
@@ -79,11 +79,13 @@ TEST(MultipleG, LogarithmsWithoutAValueAreIllegal) {
   TestData zeroSize = dataOf({{{0, 0}}, {{20, 40}}});
   MultipleGWork work = makeMultipleGWork(zeroSize);
   const ExpectedRatio ratio = makeExpectedRatio(0.5f, 0.5f);
-  EXPECT_EQ(failureOf([&] { computeMultipleGTrait(zeroSize, work, ratio, 1); }), ErrorKind::IllegalFunctionCall);
+  EXPECT_EQ(failureOf([&] { computeMultipleGTrait(zeroSize, work, ratio, 1); }),
+            ErrorKind::IllegalFunctionCall);
   TestData none = dataOf({});
   none.traits = 1;
   MultipleGWork noWork = makeMultipleGWork(none);
-  EXPECT_EQ(failureOf([&] { computeMultipleGTrait(none, noWork, ratio, 1); }), ErrorKind::IllegalFunctionCall);
+  EXPECT_EQ(failureOf([&] { computeMultipleGTrait(none, noWork, ratio, 1); }),
+            ErrorKind::IllegalFunctionCall);
 }
 
 TEST(PairG, EqualsTheHeterogeneityOfTwoSamplesAndGuardsZeroCounts) {
@@ -138,7 +140,8 @@ TEST(GTests, NoGIsBelowZeroThroughRounding) {
   // arithmetic, 80·ln(2/3) for 20 of 40 against .75,.75: it is kept.
   TestData half = dataOf({{{20, 40}}, {{20, 40}}});
   MultipleGWork halfWork = makeMultipleGWork(half);
-  EXPECT_NEAR(computeMultipleGTrait(half, halfWork, makeExpectedRatio(0.75f, 0.75f), 1).gs[1], -32.43721, 2e-4);
+  EXPECT_NEAR(computeMultipleGTrait(half, halfWork, makeExpectedRatio(0.75f, 0.75f), 1).gs[1], -32.43721,
+              2e-4);
 }
 
 TEST(ChiSquare, HomogeneityOfTheFrequencyOverTheSamples) {
@@ -158,8 +161,8 @@ TEST(ChiSquare, HomogeneityOfTheFrequencyOverTheSamples) {
 }
 
 TEST(ChiSquare, UndefinedFrequenciesAreADivisionByZero) {
-  for (const TestData& data : {dataOf({{{0, 0}}, {{10, 20}}}), dataOf({{{0, 20}}, {{0, 20}}}),
-                               dataOf({{{20, 20}}, {{30, 30}}})}) {
+  for (const TestData& data :
+       {dataOf({{{0, 0}}, {{10, 20}}}), dataOf({{{0, 20}}, {{0, 20}}}), dataOf({{{20, 20}}, {{30, 30}}})}) {
     SampleTraitMatrix p(data.samples, data.traits);
     EXPECT_EQ(failureOf([&] { computeChiSquareTrait(data, p, 1); }), ErrorKind::DivisionByZero);
   }
@@ -187,7 +190,9 @@ TEST(Fisher, TheThreeBranches) {
   EXPECT_EQ(equal.criterion.f, 0);
   EXPECT_EQ(equal.criterion.k2, 58);
 
-  EXPECT_EQ(failureOf([] { computeFisherTrait(dataOf({{{0, 0}}, {{5, 20}}}), 1, 2, 1); }),
+  EXPECT_EQ(failureOf([] {
+              computeFisherTrait(dataOf({{{0, 0}}, {{5, 20}}}), 1, 2, 1);
+            }),
             ErrorKind::DivisionByZero);
 }
 

@@ -7,16 +7,14 @@
 #include <memory>
 
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
 
 using namespace lum::testing;
 
-Outcome runTest(Session& s) {
-  return s.run(RunTest, "TEST");
-}
+Outcome runTest(Session& s) { return s.run(RunTest, "TEST"); }
 
 // The numerator and denominator files k.txt and n.txt, as typed here.
 void writeData(const Session& s, std::string_view k, std::string_view n) {
@@ -158,9 +156,8 @@ TEST(TestProgram, DataEntryTakesCountsAsCounts) {
   EXPECT_EQ(wide->text(7, 23, 27), kMenuHeading);
   EXPECT_EQ(wide->text(7, 63, 18), std::string(17, ' ') + "║");
   EXPECT_EQ(wide->text(8, 1, 1), "║");
-  auto missing = after([](Session& s) {
-    s.keys({Enter}).line("2").line("2").line("none.txt").line("n.txt").keys({ch('n')});
-  });
+  auto missing = after(
+      [](Session& s) { s.keys({Enter}).line("2").line("2").line("none.txt").line("n.txt").keys({ch('n')}); });
   EXPECT_EQ(missing->trimmed(3), "Hit any key to return to system");
   EXPECT_EQ(missing->trimmed(5), "");
 }
@@ -200,7 +197,11 @@ TEST(TestProgram, TestsMenuStates) {
       {"p with P lit", {Down, Down, ch('p')}, -1, pairG, 3},
       {"enter with F lit", {Down, Down, Down, Enter}, -1, fisher, 3},
       {"d", {ch('d')}, -1, "   Помните, что для возвpата в МЕНЮ    ║", 10},
-      {"enter with D lit", {Down, Down, Down, Down, Enter}, -1, "   Помните, что для возвpата в МЕНЮ    ║", 10},
+      {"enter with D lit",
+       {Down, Down, Down, Down, Enter},
+       -1,
+       "   Помните, что для возвpата в МЕНЮ    ║",
+       10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -371,7 +372,8 @@ TEST(TestProgram, OutputBarOfTest) {
   EXPECT_EQ(s.colourAt(23, 72), (Colour{23, 1}));
   EXPECT_EQ(inMenu({ch('c'), ch('y'), Esc})->text(7, 23, 27), kMenuHeading);
   // The bar's report keys stay armed in the menu and in another test's box.
-  EXPECT_EQ(inMenu({ch('c'), ch('y'), Esc, F5})->trimmed(1), "         МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ");
+  EXPECT_EQ(inMenu({ch('c'), ch('y'), Esc, F5})->trimmed(1),
+            "         МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ");
   EXPECT_EQ(inMenu({ch('c'), ch('y'), Esc, ch('f'), F5})->trimmed(1),
             "         МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ");
   // Before any bar they are not armed.

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
 #include "test_program.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -173,11 +173,12 @@ TEST(TestReports, ScreenReportsPauseAfterAFullPage) {
   const Case cases[] = {
       {"multiple G, 20 samples", 'm', 20, 1, 23, "                     < M O R E >",
        "                       П p о д о л ж е н и е", true},
-      {"chi-square, 19 traits", 'c', 2, 19, 23, "                < M O R E >", "              П p о д о л ж е н и е", true},
-      {"pair G, 25 traits", 'p', 2, 25, 25 - 1, "                   < M O R E >", "                 П p о д о л ж е н и е",
-       true},
-      {"fisher, 25 traits", 'f', 2, 25, 24, "                   < M O R E >", "              П p о д о л ж е н и е",
-       false},
+      {"chi-square, 19 traits", 'c', 2, 19, 23, "                < M O R E >",
+       "              П p о д о л ж е н и е", true},
+      {"pair G, 25 traits", 'p', 2, 25, 25 - 1, "                   < M O R E >",
+       "                 П p о д о л ж е н и е", true},
+      {"fisher, 25 traits", 'f', 2, 25, 24, "                   < M O R E >",
+       "              П p о д о л ж е н и е", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,7 +215,8 @@ TEST(TestReports, ScreenPagesOfEachTest) {
   EXPECT_EQ(g->trimmed(8), "       G-КРИТЕРИЙ НЕОДНОРОДНОСТИ       =  5.411539   d.f. = 1");
   EXPECT_EQ(g->trimmed(12), "         Нажмите любую клавишу");
   EXPECT_EQ(g->colourAt(12, 10), (Colour{9, 7}));
-  EXPECT_EQ(screenReport('m', 2, 2, {ch('x')})->trimmed(2), "       МНОЖЕСТВЕННЫЙ G-КРИТЕРИЙ ДЛЯ  2  ПРИЗНAKA");
+  EXPECT_EQ(screenReport('m', 2, 2, {ch('x')})->trimmed(2),
+            "       МНОЖЕСТВЕННЫЙ G-КРИТЕРИЙ ДЛЯ  2  ПРИЗНAKA");
 
   auto p = screenReport('p', 3, 1, {});
   EXPECT_EQ(p->trimmed(2), "                     ПОПAРНЫЙ РAСЧЕТ G-КРИТЕРИЯ");
@@ -223,7 +225,8 @@ TEST(TestReports, ScreenPagesOfEachTest) {
   EXPECT_EQ(p->trimmed(6), "                        1       5.4115");
   EXPECT_EQ(p->trimmed(8), "              Cуммаpный G =      5.41153");
   EXPECT_EQ(screenReport('p', 3, 1, {ch('x')})->trimmed(4), "                    Выбоpка 1  - Выбоpка 3");
-  EXPECT_EQ(screenReport('p', 3, 1, {ch('x'), ch('x')})->trimmed(4), "                    Выбоpка 2  - Выбоpка 3");
+  EXPECT_EQ(screenReport('p', 3, 1, {ch('x'), ch('x')})->trimmed(4),
+            "                    Выбоpка 2  - Выбоpка 3");
 
   auto f = screenReport('f', 2, 1, {});
   EXPECT_EQ(f->trimmed(4), "                ВЫБОРКA 1  - ВЫБОРКA  2");
@@ -311,12 +314,20 @@ TEST(TestReports, ReportsWithoutTraitsOrPairs) {
     std::vector<std::string> body;  // after the head
   };
   const Case cases[] = {
-      {"chi-square, no trait", 'c', 2, 0,
+      {"chi-square, no trait",
+       'c',
+       2,
+       0,
        {"             МНОЖЕСТВЕННЫЙ (REPLICATED) КРИТЕРИЙ ХИ-КВAДРAТ",
-        "             ----------------------------------------------", "                    Пpизнак  Хи-квадpат",
-        "      ----------------------------------------------", "            Число степеней свободы  =  1 "}},
-      {"pair G, no sample", 'p', 0, 2,
-       {"                           ПAРНЫЙ G-КРИТЕРИЙ", "               ----------------------------------------",
+        "             ----------------------------------------------",
+        "                    Пpизнак  Хи-квадpат", "      ----------------------------------------------",
+        "            Число степеней свободы  =  1 "}},
+      {"pair G, no sample",
+       'p',
+       0,
+       2,
+       {"                           ПAРНЫЙ G-КРИТЕРИЙ",
+        "               ----------------------------------------",
         "               Число степеней свободы для всех паp = 1"}},
   };
   for (const Case& c : cases) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum::gendist {
 namespace {

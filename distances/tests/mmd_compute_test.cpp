@@ -290,7 +290,8 @@ namespace {
 // correction on p only: K = 0, N = 25 takes p = .01 (θ = arcsin(.98) =
 // 1.370461) and K = N = 25 p = .99 (θ = -1.370461), K and N unchanged.
 TEST(MmdBerrySmith, PairAndExtremes) {
-  const TransformedData data = transformBerrySmith(table({{10, 0, 25}, {20, 25, 25}}), table({{40, 25, 25}, {40, 25, 25}}));
+  const TransformedData data =
+      transformBerrySmith(table({{10, 0, 25}, {20, 25, 25}}), table({{40, 25, 25}, {40, 25, 25}}));
   expectClose(data.theta(1, 1), .5235988);
   EXPECT_EQ(data.theta(2, 1), 0.0f);
   expectClose(data.theta(1, 2), 1.370461);

@@ -5,7 +5,7 @@
 
 #include "mmdiv.h"
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -162,8 +162,9 @@ TEST(MmdivBuilds, NegativeCountsAreAskedAgain) {
     std::vector<Key> toDialog;
     int traitsCol;  // where the count of traits (loci) is typed, on row 5
   };
-  for (const Case& c : {Case{"3.0 MMD", Build30(), {Enter, Enter}, 31}, Case{"2.2 MMD", Build22(), {Enter, Enter}, 31},
-                        Case{"2.2 short block", Build22(), {Down, Enter, Enter, ch('1')}, 29}}) {
+  for (const Case& c :
+       {Case{"3.0 MMD", Build30(), {Enter, Enter}, 31}, Case{"2.2 MMD", Build22(), {Enter, Enter}, 31},
+        Case{"2.2 short block", Build22(), {Down, Enter, Enter, ch('1')}, 29}}) {
     SCOPED_TRACE(c.name);
     Session s;
     writeFiles(s);

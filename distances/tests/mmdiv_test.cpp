@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -334,8 +334,8 @@ TEST(Mmdiv, NoEffectiveSampleSizeIsTheStandardFailure) {
 // none), while without an association file (K, N and θ, 1.2 GB) the
 // reading goes on to find the numerator file missing.
 TEST(Mmdiv, TablesTheBlockCannotHoldAreRefusedBeforeAnyIsMade) {
-  for (const auto& [association, kind] : {std::pair{"f.txt", ErrorKind::OutOfMemory},
-                                          std::pair{"", ErrorKind::FileNotFound}}) {
+  for (const auto& [association, kind] :
+       {std::pair{"f.txt", ErrorKind::OutOfMemory}, std::pair{"", ErrorKind::FileNotFound}}) {
     SCOPED_TRACE(association);
     Session s;
     s.keys({Enter, Enter});

@@ -39,9 +39,9 @@ TEST(ShortIndices, TraitValuesWorkedByHand) {
     int m;
     double mu, sm, h, sh;
   } cases[] = {
-      {0, 40, 1, 1, 0, 0, 0},                                      // phene absent
-      {40, 40, 1, 1, 0, 0, 0},                                     // phene in every individual
-      {20, 40, 2, 2, 0, 0, 0},                                     // p = 0.5
+      {0, 40, 1, 1, 0, 0, 0},   // phene absent
+      {40, 40, 1, 1, 0, 0, 0},  // phene in every individual
+      {20, 40, 2, 2, 0, 0, 0},  // p = 0.5
       // p = 0.2: mu = (√.2 + √.8)² = 1 + 2·0.4 = 1.8, Sm = √(0.2·1.8/40),
       // h = 1 - 1.8/2, Sh = √(0.9·0.1/40).
       {8, 40, 2, 1.8, 0.09486833, 0.1, 0.04743416},

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "platform/testing/session.h"
 #include "polymix.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "platform/testing/key_roads.h"
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/key_roads.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -344,8 +344,8 @@ TEST(Polymix, FailuresOfTheData) {
 // files end the reading. With 0.6 GiB the dialog refuses them before the
 // first table is made.
 TEST(Polymix, TablesAreHeldOnceAndRefusedBeforeAnyIsMade) {
-  for (const auto& [quarterGiBs, kind] : {std::pair{4ull, ErrorKind::InputPastEnd},
-                                          std::pair{2ull, ErrorKind::OutOfMemory}}) {
+  for (const auto& [quarterGiBs, kind] :
+       {std::pair{4ull, ErrorKind::InputPastEnd}, std::pair{2ull, ErrorKind::OutOfMemory}}) {
     SCOPED_TRACE(quarterGiBs);
     Session s;
     writeThreeSamples(s);
@@ -392,11 +392,13 @@ TEST(Polymix, CountMessagesShowOneAtATime) {
     std::string beside;  // two columns after the field, 17 columns
     std::string under;   // under the field, where typing starts
   } cases[] = {
+      // clang-format off
       {{"-3", "abc"}, 3, "", "Redo from start"},
       {{"abc", "-3"}, 3, negative, ""},
       {{"3", "-2.5", "x"}, 5, "", "Redo from start"},
       {{"3", "x", "99999"}, 5, "Не больше 32767  ", ""},
       {{"3", "99999", "-1"}, 5, negative, ""},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.back());

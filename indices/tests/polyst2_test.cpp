@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/key_roads.h"
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/key_roads.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/cp866.h"
 #include "platform/interrupt.h"
 #include "platform/step_gate.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {
@@ -438,18 +438,24 @@ TEST(LineEditor, TheRowsALineWentOnOverShowAgainWhatTheyShowed) {
   EXPECT_EQ(erased.text(5, 2, 78), std::string(78, ' '));
   // Esc, and Backspace back over the row boundary.
   Session esc;
-  typeAt(esc, 5, 10, [&] {
-    auto keys = typing(text);
-    keys.push_back(Esc);
-    return keys;
-  }(), drawBox);
+  typeAt(
+      esc, 5, 10,
+      [&] {
+        auto keys = typing(text);
+        keys.push_back(Esc);
+        return keys;
+      }(),
+      drawBox);
   expectBoxRows(esc, 6, 8);
   Session back;
-  typeAt(back, 5, 10, [&] {
-    auto keys = typing(text);
-    keys.insert(keys.end(), 90, Key::character(8));
-    return keys;
-  }(), drawBox);
+  typeAt(
+      back, 5, 10,
+      [&] {
+        auto keys = typing(text);
+        keys.insert(keys.end(), 90, Key::character(8));
+        return keys;
+      }(),
+      drawBox);
   expectBoxRows(back, 6, 8);
   EXPECT_EQ(back.text(5, 10, 71), text.substr(0, 70) + " ");
 }

@@ -9,7 +9,7 @@
 
 #include "platform/cp866.h"
 #include "platform/failure.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum {
 namespace {

@@ -65,7 +65,8 @@ TEST(Screen, ClearUsesCurrentColourAndHomesCursor) {
 // Sixteen backgrounds: 8 to 15 keep their number beside a blinking
 // foreground, never folded into 0-7.
 TEST(Screen, BlinkingColoursAndBrightBackgroundsKeepTheirNumber) {
-  for (const Colour c : {Colour{27, 1}, Colour{15, 7}, Colour{12, 15}, Colour{28, 9}, Colour{0, 8}, Colour{31, 15}}) {
+  for (const Colour c :
+       {Colour{27, 1}, Colour{15, 7}, Colour{12, 15}, Colour{28, 9}, Colour{0, 8}, Colour{31, 15}}) {
     SCOPED_TRACE(std::to_string(c.fg) + "," + std::to_string(c.bg));
     EXPECT_EQ(Colour::fromAttribute(c.attribute()), c);
   }

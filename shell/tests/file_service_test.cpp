@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum::shell {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum::shell {
 namespace {

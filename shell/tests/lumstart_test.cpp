@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum::shell {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "package_roads.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 #include "tmux_driver.h"
 
 namespace lum::e2e {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "package_roads.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 #include "tmux_driver.h"
 
 namespace lum::e2e {

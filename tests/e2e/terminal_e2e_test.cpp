@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/testing/session.h"
+#include "testing/session.h"
 #include "tmux_driver.h"
 
 namespace lum::e2e {
@@ -63,10 +63,12 @@ TEST(TerminalE2E, TerminalsThatCannotBeUsedGetTheMessageAndNothingElse) {
     SCOPED_TRACE(c.why);
     fs::path work = scratchDir();
     const std::string term = *c.redirect ? "" : "TERM=dumb ";
-    TmuxPane pane(work, term + quote((packageDir() / "lummenu.ovx").string()) + " " + c.redirect + " 2>err.txt");
+    TmuxPane pane(work,
+                  term + quote((packageDir() / "lummenu.ovx").string()) + " " + c.redirect + " 2>err.txt");
     ASSERT_TRUE(pane.waitFor("EXIT=1")) << pane.screen();
     EXPECT_TRUE(pane.waitFor("TTY=icanon")) << pane.screen();
-    EXPECT_EQ(testing::readFileBytes(work / "err.txt"), std::string("cannot use the terminal ") + c.why + "\n");
+    EXPECT_EQ(testing::readFileBytes(work / "err.txt"),
+              std::string("cannot use the terminal ") + c.why + "\n");
     // Nothing but the pane's own lines: no frame, no escape sequence.
     EXPECT_EQ(pane.screen().find("ЛУМ"), std::string::npos) << pane.screen();
     if (*c.redirect) {

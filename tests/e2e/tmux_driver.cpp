@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum::e2e {
 

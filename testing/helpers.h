@@ -9,7 +9,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 #include <string_view>
 #include <vector>
 

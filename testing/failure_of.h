@@ -2,4 +2,4 @@
 // (failureOf, expectFailure), with the other shared test helpers.
 #pragma once
 
-#include "platform/testing/helpers.h"
+#include "testing/helpers.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
-#include "platform/testing/session.h"
+#include "testing/session.h"
 
 namespace lum::testing {
 

@@ -16,7 +16,7 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
-#include "platform/testing/helpers.h"
+#include "testing/helpers.h"
 
 namespace lum::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/testing/helpers.h"
+#include "testing/helpers.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
