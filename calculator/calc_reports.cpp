@@ -1,5 +1,6 @@
 #include "calc_reports.h"
 
+#include "calkit_pieces.h"
 #include "common/numfmt.h"
 #include "common/print.h"
 #include "common/report_head.h"
@@ -9,8 +10,6 @@ namespace lum::calkit {
 
 namespace {
 
-const std::string kPlusMinus = cpChar(241);
-const std::string kSquared = cpChar(253);
 // " ± " between a mean and its error.
 const std::string kPm = " " + kPlusMinus + " ";
 

@@ -1,5 +1,5 @@
-// The small pieces calkit's screens share: the signs its legends use and
-// the end of a typed entry.
+// The small pieces calkit's screens and reports share: the signs of its
+// legends and report lines, and the end of a typed entry.
 #pragma once
 
 #include <string>
