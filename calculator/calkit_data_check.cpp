@@ -1,10 +1,9 @@
 // calkit's data check: the pages of the data set, the correction of a
 // value (file.dat rewritten, its backup kept) and the rename of a file.
-#include <cmath>
-
 #include "calc_reports.h"
 #include "calkit.h"
 #include "calkit_pieces.h"
+#include "common/checked_math.h"
 #include "common/colours.h"
 #include "common/fields.h"
 #include "common/key_choices.h"
@@ -14,13 +13,6 @@
 #include "platform/files.h"
 
 namespace lum::calkit {
-
-namespace {
-
-// Rounds to the nearest whole number, halves to the even one.
-long roundHalfEven(float v) { return std::lrint(static_cast<double>(v)); }
-
-}  // namespace
 
 // --- Data check, correction and rename.
 
@@ -68,12 +60,12 @@ void Calkit::CorrectDataValue() {
   // the field, so that the box keeps its bottom line.
   const auto v = inputRealsWhere(con_, 2,
                                  [this](const std::vector<float>& kv) {
-                                   const long k = roundHalfEven(kv[0]);
+                                   const double k = roundHalfEven(kv[0]);
                                    return k < 1 || k > kMaxValues || k <= data_.count + 1;
                                  },
                                  LineValues::Reals, {}, {.redoRow = 24});
-  const long k = roundHalfEven(v[0]);
-  if (k < 1 || k > kMaxValues) fail(ErrorKind::SubscriptOutOfRange, "K = " + std::to_string(k));
+  const double k = roundHalfEven(v[0]);
+  if (k < 1 || k > kMaxValues) fail(ErrorKind::SubscriptOutOfRange, "K = " + trimBlanks(num(k)));
   data_.slots[static_cast<std::size_t>(k)] = v[1];
   backupAndRewriteDataFile(data_);
   con_.goTo([this] { ListDataForCorrection(1); });

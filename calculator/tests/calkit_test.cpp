@@ -519,9 +519,16 @@ TEST(CalkitCorrection, TypedDataNeverSavedAreWritten) {
 }
 
 TEST(CalkitCorrection, SlotOutsideTheTableIsTheFailure) {
-  auto r = travel(oneToFour().k({ch('?'), ch('y')}).line("501,1"));
-  EXPECT_EQ(r.out.kind, Outcome::Failed);
-  EXPECT_EQ(r.out.error, ErrorKind::SubscriptOutOfRange);
+  // The failure names the slot as rounded, however far outside it is.
+  const std::pair<const char*, const char*> cases[] = {
+      {"501,1", "K = 501"}, {"0.4,1", "K = 0"}, {"1e20,1", "K = 1E+20"}};
+  for (const auto& [line, detail] : cases) {
+    SCOPED_TRACE(line);
+    auto r = travel(oneToFour().k({ch('?'), ch('y')}).line(line));
+    EXPECT_EQ(r.out.kind, Outcome::Failed);
+    EXPECT_EQ(r.out.error, ErrorKind::SubscriptOutOfRange);
+    EXPECT_EQ(r.out.detail, detail);
+  }
 }
 
 TEST(CalkitCorrection, PagesFollowTheCount) {
