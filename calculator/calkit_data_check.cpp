@@ -14,6 +14,19 @@
 
 namespace lum::calkit {
 
+namespace {
+
+// The box of the correction and of the rename, in Panel on rows 21 to 23
+// from column 2: the same top and bottom lines around its middle line.
+void DrawDataCheckBox(Console& con, std::string_view middle) {
+  UseColour(con, Role::Panel);
+  con.write(21, 2, BoxLine("╔"_cp, "═"_cp, 55, "╗"_cp));
+  con.write(22, 2, middle);
+  con.write(23, 2, BoxLine("╚"_cp, "═"_cp, 55, "╝"_cp));
+}
+
+}  // namespace
+
 // --- Data check, correction and rename.
 
 void Calkit::ListDataForCorrection(int page) {
@@ -49,10 +62,7 @@ void Calkit::ConfirmDataEdited(bool tooLarge) {
 }
 
 void Calkit::CorrectDataValue() {
-  UseColour(con_, Role::Panel);
-  con_.write(21, 2, BoxLine("╔"_cp, "═"_cp, 55, "╗"_cp));
-  con_.write(22, 2, "║ Введите номеp,(запятая!) веpное значение              ║"_cp);
-  con_.write(23, 2, BoxLine("╚"_cp, "═"_cp, 55, "╝"_cp));
+  DrawDataCheckBox(con_, "║ Введите номеp,(запятая!) веpное значение              ║"_cp);
   Put(con_, 22, 45, Role::Dialog, blanks(12));
   con_.locate(22, 45);
   // A slot past the end marker is asked again; one outside the table is
@@ -72,10 +82,7 @@ void Calkit::CorrectDataValue() {
 }
 
 void Calkit::RenameDataFile() {
-  UseColour(con_, Role::Panel);
-  con_.write(21, 2, BoxLine("╔"_cp, "═"_cp, 55, "╗"_cp));
-  con_.write(22, 2, "║ Введите исходное имя файла:                или [Enter]║"_cp);
-  con_.write(23, 2, BoxLine("╚"_cp, "═"_cp, 55, "╝"_cp));
+  DrawDataCheckBox(con_, "║ Введите исходное имя файла:                или [Enter]║"_cp);
   Put(con_, 22, 63, Role::Dos, "По умолчанию  "_cp);
   con_.write(23, 63, "файл: file.dat"_cp);
   Put(con_, 22, 31, Role::Dialog, blanks(15));
