@@ -47,15 +47,6 @@ const std::vector<std::string> kBiserial{"0,10", "0,12", "1,15", "1,14", "0,11",
                                        << s.snapshot();
 }
 
-// A colour as a cell of the screen keeps it (a bright background only where
-// the screen model holds sixteen backgrounds).
-Colour shownAs(Colour c) {
-  Screen probe;
-  probe.setColour(c);
-  probe.write(" ");
-  return probe.colourAt(1, 1);
-}
-
 // Every way through the menu, the titles and their help pages.
 TEST(Flasym, KeysLeadWhereTheScreensSay) {
   const std::string qualitative = " ОЦЕНКИ ФЛУКТУИРУЮЩЕЙ ACИММЕТРИИ ";
@@ -354,7 +345,7 @@ TEST(Flasym, FourFieldScreenReport) {
   ASSERT_EQ(last.kind, Outcome::WaitingForKey);
   EXPECT_EQ(s->trimmed(7), "    1    20.000    15.125    15.000    24.750     0.367     6.750     6.941");
   // The trait number and the blanks before it in 12,15, the values in 1,7.
-  for (int col : {1, 4, 5, 6}) EXPECT_EQ(s->colourAt(7, col), shownAs({12, 15})) << col;
+  for (int col : {1, 4, 5, 6}) EXPECT_EQ(s->colourAt(7, col), (Colour{12, 15})) << col;
   EXPECT_EQ(s->colourAt(7, 7), (Colour{1, 7}));
   EXPECT_TRUE(ShowsAt(*s, 6, 51, " Ф "));
   EXPECT_EQ(s->colourAt(6, 52), (Colour{15, 1}));
