@@ -72,6 +72,15 @@ std::optional<ErrorKind> failureOf(const std::function<void()>& action) {
   return std::nullopt;
 }
 
+std::string failurePlace(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeFailure& f) {
+    return f.place();
+  }
+  return {};
+}
+
 void expectFailure(const std::function<void()>& action, ErrorKind kind, std::optional<std::string> detail) {
   try {
     action();

@@ -35,6 +35,9 @@ std::string_view errorKindName(ErrorKind k);
 // The kind of the RuntimeFailure that `action` throws; nullopt when it
 // completes.
 std::optional<ErrorKind> failureOf(const std::function<void()>& action);
+// The place (file and line) of the failure that `action` throws; empty
+// when it completes.
+std::string failurePlace(const std::function<void()>& action);
 // Checks that `action` fails with `kind` and, when given, `detail` (CP866).
 void expectFailure(const std::function<void()>& action, ErrorKind kind,
                    std::optional<std::string> detail = std::nullopt);

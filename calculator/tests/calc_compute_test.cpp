@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace lum::calkit {
 namespace {
 
 using lum::testing::expectFailure;
+using lum::testing::failurePlace;
 using lum::testing::readFileBytes;
 using lum::testing::ScratchDir;
 using lum::testing::writeFileBytes;
@@ -99,6 +101,22 @@ TEST(CalculatorOperations, UnguardedResultsAreFailures) {
   expectFailure([] { applyUnary(UnaryOp::Arccotangent, 0); }, ErrorKind::DivisionByZero);
   expectFailure([] { applyBinary(BinaryOp::Power, 0, -1); }, ErrorKind::DivisionByZero);
   expectFailure([] { applyBinary(BinaryOp::Multiply, 3e38f, 10); }, ErrorKind::Overflow);
+}
+
+// The checked steps name the line of the formula that failed, not their
+// own.
+TEST(CalculatorOperations, AFailedStepNamesTheLineThatTookIt) {
+  // clang-format off
+  const std::pair<std::function<void()>, int> steps[] = {
+      {[] { single(1e39); }, __LINE__},
+      {[] { single(-1e39); }, __LINE__},
+      {[] { root(-1); }, __LINE__},
+      {[] { naturalLog(0); }, __LINE__},
+      {[] { decimalLog(-1); }, __LINE__},
+  };
+  // clang-format on
+  for (const auto& [step, line] : steps)
+    EXPECT_EQ(failurePlace(step), "calc_compute_test.cpp:" + std::to_string(line));
 }
 
 TEST(CalculatorOperations, LeadingValueOfTypedLines) {

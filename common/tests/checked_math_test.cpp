@@ -51,15 +51,8 @@ TEST(CheckedMath, TheFailuresPlaceIsWhereTheStepIsDone) {
       {[&] { stored(-2.0 * FLT_MAX, name); }, __LINE__},
   };
   // clang-format on
-  for (const auto& [step, line] : steps) {
-    SCOPED_TRACE(line);
-    try {
-      step();
-      ADD_FAILURE() << "no failure";
-    } catch (const RuntimeFailure& f) {
-      EXPECT_EQ(f.place(), "checked_math_test.cpp:" + std::to_string(line));
-    }
-  }
+  for (const auto& [step, line] : steps)
+    EXPECT_EQ(testing::failurePlace(step), "checked_math_test.cpp:" + std::to_string(line));
 }
 
 TEST(CheckedMath, ValuesAndRounding) {
