@@ -289,7 +289,6 @@ void Flasym::AskQualitativeInputMode() {
   UseColour(con_, Role::Dialog);
   con_.cls();
   DrawVersionFrame(con_, kVersion30);
-  UseColour(con_, Role::Dialog);
   if (AskQuestion(con_,
                   {.box = QuestionBox{.top = 9, .left = 23, .inner = 33, .height = 2},
                    .lines = {" Сгpуппиpованы ли Ваши данные    "_cp, " в четыpехпольную таблицу ? (Y/N)"_cp},
