@@ -29,10 +29,7 @@ std::string numerikaDateLine(std::string_view date, std::string_view time) {
 }
 
 void WriteLines(LineSink& out, const std::vector<std::string>& lines) {
-  for (const auto& l : lines) {
-    out.put(l);
-    out.endLine();
-  }
+  for (const auto& l : lines) printLine(out, l);
 }
 
 // --- One variable.
@@ -97,23 +94,20 @@ void WriteClassTable(LineSink& out, const ClassTable& t, Wording w) {
   const bool file = w == Wording::File;
   if (file) {
     out.endLine();
-    out.put(" Распpеделение данных по классам       "_cp);
-    out.endLine();
+    printLine(out, " Распpеделение данных по классам       "_cp);
     out.endLine();
     out.put(" Интеpвал классов =  "_cp);
     printPicture(out, "###.##", t.h);
     out.endLine();
-    out.put("          Диапазон             Частота  "_cp);
+    printLine(out, "          Диапазон             Частота  "_cp);
   } else {
-    out.put(" Распpеделение данных по классам      "_cp);
-    out.endLine();
+    printLine(out, " Распpеделение данных по классам      "_cp);
     out.put(" Интеpвал классов = "_cp);
     printPicture(out, "###.##", t.h);
     printBlanks(out, 12);
     out.endLine();
-    out.put("         Диапазон             Частота "_cp);
+    printLine(out, "         Диапазон             Частота "_cp);
   }
-  out.endLine();
   for (const ClassRow& row : t.rows) {
     printPicture(out, " ###.## ", row.lo);
     out.put("   - ");
@@ -131,8 +125,7 @@ namespace {
 // blank line.
 void WriteFileReportHead(LineSink& out, std::string_view date, std::string_view time) {
   WriteLines(out, reportHeadLines(HeadForm::DatedBanner, date, time));
-  out.put("                      N U M E R I K A ");
-  out.endLine();
+  printLine(out, "                      N U M E R I K A ");
   out.endLine();
 }
 
@@ -140,17 +133,12 @@ void WriteFileReportHead(LineSink& out, std::string_view date, std::string_view 
 // verdict and the anomaly line when a value is anomalous.
 void WriteOneVariableStatistics(LineSink& out, const OneVariableResults& r, Wording w) {
   for (const auto& line : oneVariableLines(r, w)) {
-    out.put(line);
-    out.endLine();
+    printLine(out, line);
     out.endLine();
   }
-  out.put(normalityLine(r, w));
-  out.endLine();
+  printLine(out, normalityLine(r, w));
   const std::string anomaly = anomalyLine(r, w);
-  if (!anomaly.empty()) {
-    out.put(anomaly);
-    out.endLine();
-  }
+  if (!anomaly.empty()) printLine(out, anomaly);
 }
 
 }  // namespace
@@ -158,10 +146,8 @@ void WriteOneVariableStatistics(LineSink& out, const OneVariableResults& r, Word
 void WriteOneVariablePrinterReport(LineSink& out, const OneVariableResults& r, std::string_view date,
                                    std::string_view time, std::string_view title) {
   out.endLine();
-  out.put("           " + numerikaDateLine(date, time));
-  out.endLine();
-  out.put(title);
-  out.endLine();
+  printLine(out, "           " + numerikaDateLine(date, time));
+  printLine(out, title);
   WriteOneVariableStatistics(out, r, Wording::Printer);
 }
 
