@@ -20,7 +20,7 @@ const std::string kRootSign = cpChar(251);
 constexpr std::string_view kErrorText = "   E R R O R !!!!      ";
 
 // A letter key in either case.
-std::vector<Key> EitherCase(char lower) {
+std::vector<Key> eitherCase(char lower) {
   return {CharKey(lower), CharKey(static_cast<char>(lower - 'a' + 'A'))};
 }
 
@@ -167,32 +167,32 @@ void Calkit::DispatchCalculatorKey() {
                            {{CharKey('-')}, binary(BinaryOp::Subtract)},
                            {{CharKey('*')}, binary(BinaryOp::Multiply)},
                            {{CharKey('/')}, binary(BinaryOp::Divide)},
-                           {EitherCase('e'), unary(UnaryOp::Exponent)},
-                           {EitherCase('r'), unary(UnaryOp::SquareRoot)},
-                           {EitherCase('l'), unary(UnaryOp::DecimalLog)},
-                           {EitherCase('n'), unary(UnaryOp::NaturalLog)},
-                           {EitherCase('d'), [this] { RaiseToPower(); }},
-                           {EitherCase('f'), unary(UnaryOp::Factorial)},
-                           {EitherCase('i'), unary(UnaryOp::Sine)},
-                           {EitherCase('o'), unary(UnaryOp::Cosine)},
-                           {EitherCase('t'), unary(UnaryOp::Tangent)},
-                           {EitherCase('g'), unary(UnaryOp::Cotangent)},
+                           {eitherCase('e'), unary(UnaryOp::Exponent)},
+                           {eitherCase('r'), unary(UnaryOp::SquareRoot)},
+                           {eitherCase('l'), unary(UnaryOp::DecimalLog)},
+                           {eitherCase('n'), unary(UnaryOp::NaturalLog)},
+                           {eitherCase('d'), [this] { RaiseToPower(); }},
+                           {eitherCase('f'), unary(UnaryOp::Factorial)},
+                           {eitherCase('i'), unary(UnaryOp::Sine)},
+                           {eitherCase('o'), unary(UnaryOp::Cosine)},
+                           {eitherCase('t'), unary(UnaryOp::Tangent)},
+                           {eitherCase('g'), unary(UnaryOp::Cotangent)},
                            {{CharKey('\t')}, unary(UnaryOp::ChangeSign)},
-                           {EitherCase('p'), unary(UnaryOp::Pi)},
-                           {EitherCase('a'), [this] { DispatchInverseKey(); }},
-                           {EitherCase('s'), [this] { ShowStatisticsStart(); }},
+                           {eitherCase('p'), unary(UnaryOp::Pi)},
+                           {eitherCase('a'), [this] { DispatchInverseKey(); }},
+                           {eitherCase('s'), [this] { ShowStatisticsStart(); }},
                            {{CharKey('c'), CharKey('C'), kEscKey}, [this] { RedrawCalculator(); }},
-                           {EitherCase('x'), [this] { LeaveCalculator(); }},
+                           {eitherCase('x'), [this] { LeaveCalculator(); }},
                        });
 }
 
 void Calkit::DispatchInverseKey() {
   const auto unary = [this](UnaryOp op) -> Target { return [this, op] { RunUnary(op); }; };
   ReadKeyChoices(con_, {
-                           {EitherCase('i'), unary(UnaryOp::Arcsine)},
-                           {EitherCase('o'), unary(UnaryOp::Arccosine)},
-                           {EitherCase('t'), unary(UnaryOp::Arctangent)},
-                           {EitherCase('g'), unary(UnaryOp::Arccotangent)},
+                           {eitherCase('i'), unary(UnaryOp::Arcsine)},
+                           {eitherCase('o'), unary(UnaryOp::Arccosine)},
+                           {eitherCase('t'), unary(UnaryOp::Arctangent)},
+                           {eitherCase('g'), unary(UnaryOp::Arccotangent)},
                        });
 }
 
