@@ -8,6 +8,7 @@
 #include "common/matrix.h"
 #include "common/number_text.h"
 #include "common/numfmt.h"
+#include "common/print.h"
 #include "common/report_file.h"
 #include "platform/failure.h"
 
@@ -42,10 +43,7 @@ std::string dataFileNumber(float v) {
 void writeDataFile(const OneVariableData& d) {
   ReportFile file;
   file.open(kDataFile);
-  for (int i = 1; i <= d.count + 1; ++i) {
-    file.put(dataFileNumber(d.value(i)));
-    file.endLine();
-  }
+  for (int i = 1; i <= d.count + 1; ++i) printLine(file, dataFileNumber(d.value(i)));
   file.close();
 }
 
