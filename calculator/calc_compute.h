@@ -116,7 +116,8 @@ struct OneVariableResults {
 // a mean of 0 are failures).
 OneVariableResults computeOneVariableResults(const OneVariableData& d);
 
-// Close to the normal distribution: As/Sa <= 3 and Ex/Se <= 5, signs kept.
+// Close to the normal distribution: asymmetry/asymmetryError <= 3 and
+// excess/excessError <= 5, signs kept.
 bool isCloseToNormal(const OneVariableResults& r);
 
 enum class Anomaly { None, Minimum, Maximum };
@@ -134,7 +135,7 @@ struct ClassTable {
   std::vector<ClassRow> rows;
 };
 // K = ⌊1 + 3.22·log10 n⌋ and h = range / K; the values fall into class
-// ⌊(x − MIN)/h⌋. A width of 0 is "Division by zero".
+// ⌊(x − minimum)/h⌋. A width of 0 is "Division by zero".
 ClassTable computeClassTable(const OneVariableData& d, float minimum, float maximum);
 
 // --- Pairs.
