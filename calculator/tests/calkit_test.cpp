@@ -305,6 +305,9 @@ TEST(CalkitStatistics, FileEntryAndTheEndMarker) {
   EXPECT_EQ(r->text(4, 49, 23), "Полный вывод инфоpм.[g]");
   // The help box's blank rows keep the screen's black.
   EXPECT_EQ(r->colourAt(8, 49), (Colour{3, 0}));
+  // The last number, 0, is the end marker, not a sixth value (whose mean
+  // would be 2.5).
+  EXPECT_EQ(travel(oneToFive().k({ch('m')}))->text(6, 10, 23), "     3.000  ё     0.707");
 }
 
 TEST(CalkitStatistics, MissingFileIsTheFailure) {
