@@ -422,8 +422,6 @@ void TerminalBackend::shutdown() {
   gChildHasTerminal.store(0);
 }
 
-int TerminalBackend::lastSignal() { return endSignal(); }
-
 void TerminalBackend::countBytes(long before) {
   if (!bytesFile_) return;
   bytesWritten_ += bytesWrittenSoFar() - before;
