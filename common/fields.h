@@ -122,12 +122,12 @@ std::string AskText(Console& con, const PromptField& f);
 std::int16_t AskCount(Console& con, const PromptField& f);
 float AskReal(Console& con, const PromptField& f);
 
-// Shows "Redo from start" under the field, or a short message of the
-// dialog's own on the field's row, and puts the cursor back at the field,
-// its typed text gone. One message at a time: a new one takes the place of
-// the one before, and the last goes when the field is answered; what they
-// covered comes back. A key that leaves the field leaves the message to the
-// next screen.
+// Shows "Redo from start" (or a dialog's own message in its place) under
+// the field, or a short message of the dialog's own on the field's row,
+// and puts the cursor back at the field, its typed text gone. One message
+// at a time: a new one takes the place of the one before, and the last
+// goes when the field is answered; what they covered comes back. A key
+// that leaves the field leaves the message to the next screen.
 class FieldRetry {
  public:
   explicit FieldRetry(Console& con, MessagePlace place = {});
