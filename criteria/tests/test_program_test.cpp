@@ -104,9 +104,12 @@ TEST(TestProgram, TitleScreenAndItsKeys) {
 }
 
 TEST(TestProgram, DataEntryTakesCountsAsCounts) {
-  // 1 sample is asked again from the blank field.
+  // 1 sample is asked again from the blank field; typed on to the frame,
+  // it leaves the frame whole.
   auto one = after([](Session& s) { s.keys({Enter}).line("1"); });
   EXPECT_EQ(one->text(3, 28, 9), "         ");
+  auto longOne = after([](Session& s) { s.keys({Enter}).line("1" + std::string(60, ' ')); });
+  EXPECT_EQ(longOne->text(3, 28, 53), std::string(52, ' ') + "║");
   auto fraction = after([](Session& s) { s.keys({Enter}).line("2.5"); });
   EXPECT_EQ(fraction->text(4, 28, 15), "Redo from start");
   // A negative count of samples or traits: the package's message after the
