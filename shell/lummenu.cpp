@@ -196,7 +196,7 @@ const MenuLayout& layoutOf(int menu) {
 
 }  // namespace
 
-void MainMenuProgram::ResetProgram() {
+void MainMenuProgram::resetProgram() {
   con_.resetSlots();
   if (viewer_.is_open()) viewer_.close();
   viewer_.clear();
@@ -206,7 +206,7 @@ void MainMenuProgram::ResetProgram() {
 }
 
 void MainMenuProgram::ShowMainScreen() {
-  ResetProgram();
+  resetProgram();
   UseColour(con_, Role::MainScreen);
   con_.cls();
   DrawScreenFrame(con_);

@@ -62,7 +62,7 @@ class MainMenuProgram {
  private:
   enum class Menu { Main, File, Service };
 
-  void ResetProgram();
+  void resetProgram();
   [[noreturn]] void OpenPulldown(Menu menu);
   [[noreturn]] void HighlightItem(Menu menu, int item);
   // Draws one item of a menu, lit or plain.
