@@ -358,7 +358,10 @@ TEST(TestProgram, InformationBoxKeys) {
     EXPECT_EQ(s.text(23, 1, 31) == kBar, c.bar);
     EXPECT_EQ(s.text(7, 23, 27) == kMenuHeading, c.menu);
     if (!c.bar && !c.menu) {
+      EXPECT_EQ(s.text(15, 33, 18), "╔════════════════╗");
       EXPECT_EQ(s.text(16, 33, 18), kQuestion);
+      EXPECT_EQ(s.text(17, 33, 18), "╚════════════════╝");
+      EXPECT_EQ(s.colourAt(17, 33), s.colourAt(16, 40));
     }
   }
 }
