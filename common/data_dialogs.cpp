@@ -226,29 +226,19 @@ void AskReportFileName(Console& con, ReportFile& file, const OutputFileForm& for
                           .fieldCol = form.nameCol,
                           .width = form.nameWidth,
                           .fieldFirst = true};
+  DrawPromptField(con, field);
+  locateField(con, field);
   // A name that cannot be opened is told under the field, and the field is
-  // asked again; the message goes, and what it covered comes back, when
-  // the next name is typed.
-  const int messageRow = form.nameRow + 1;
-  std::vector<CoveredCell> covered;
+  // asked again; the message goes, and what it covered comes back, when a
+  // name is taken.
+  FieldRetry name(con);
   for (;;) {
-    const std::string name = AskText(con, field);
-    const std::optional<ErrorKind> refused = file.tryOpen(name, form.mode);
-    // A refused name goes from the screen, also where it ran on over the
-    // next row, so that the message under the field stands alone.
-    if (refused) {
-      UseColour(con, Role::Field);
-      con.eraseLastEdit();
-    }
-    for (const CoveredCell& c : covered) con.screen().restore(c);
-    covered.clear();
-    UseColour(con, Role::Dialog);
-    if (!refused) return;
-    const std::string_view message = errorMessage(*refused);
-    for (int i = 0; i < static_cast<int>(message.size()) && form.nameCol + i <= kColumns; ++i)
-      covered.push_back({messageRow, form.nameCol + i, con.screen().cell(messageRow, form.nameCol + i)});
-    con.write(messageRow, form.nameCol, message);
+    const std::optional<ErrorKind> refused = file.tryOpen(trimBlanks(name.edit()), form.mode);
+    if (!refused) break;
+    name.refuseWith(errorMessage(*refused), colourOf(Role::Dialog));
   }
+  name.accept();
+  UseColour(con, Role::Dialog);
 }
 
 void WriteReportHead(LineSink& out, HeadForm form, const Clock& clock) {

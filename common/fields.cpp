@@ -68,10 +68,12 @@ void FieldRetry::show(int row, int col, std::string_view text, Colour colour) {
   for (Shown& m : shown_) m.drawn = s.cell(m.under.row, m.under.col);
 }
 
-void FieldRetry::refuse() {
+void FieldRetry::refuse() { refuseWith(kRedo, fieldColour_); }
+
+void FieldRetry::refuseWith(std::string_view message, Colour colour) {
   blankTyped();
   const int row = place_.redoRow > 0 ? place_.redoRow : row_ < kRows ? row_ + 1 : row_ - 1;
-  show(row, place_.redoCol > 0 ? place_.redoCol : col_, kRedo, fieldColour_);
+  show(row, place_.redoCol > 0 ? place_.redoCol : col_, message, colour);
   con_.screen().setColour(fieldColour_);
   con_.screen().locate(row_, col_);
 }
@@ -234,12 +236,12 @@ namespace {
 // A check's message stands after the field and its gap.
 int messageColumn(const PromptField& f) { return f.fieldCol + f.width + f.checkGap; }
 
+}  // namespace
+
 void locateField(Console& con, const PromptField& f) {
   UseColour(con, f.fieldRole);
   con.locate(f.row, f.typeCol > 0 ? f.typeCol : f.fieldCol);
 }
-
-}  // namespace
 
 void DrawPromptField(Console& con, const PromptField& f) {
   auto field = [&] { Put(con, f.row, f.fieldCol, f.fieldRole, blanks(f.width)); };

@@ -110,7 +110,10 @@ struct PromptField {
 };
 // The prompt, then the field's blanks (or the other way round).
 void DrawPromptField(Console& con, const PromptField& f);
-// Typing in the field (its colour, the cursor at typeCol).
+// The cursor at the field's typing place (typeCol), in its colour: where
+// typing in it starts, and a FieldRetry of a dialog's own.
+void locateField(Console& con, const PromptField& f);
+// Typing in the field.
 std::string TypeText(Console& con, const PromptField& f);
 std::int16_t TypeCount(Console& con, const PromptField& f);
 float TypeReal(Console& con, const PromptField& f);
@@ -119,12 +122,12 @@ std::string AskText(Console& con, const PromptField& f);
 std::int16_t AskCount(Console& con, const PromptField& f);
 float AskReal(Console& con, const PromptField& f);
 
-// Shows "Redo from start" under the field, or a short message of the
-// dialog's own on the field's row, and puts the cursor back at the field,
-// its typed text gone. One message at a time: a new one takes the place of
-// the one before, and the last goes when the field is answered; what they
-// covered comes back. A key that leaves the field leaves the message to the
-// next screen.
+// Shows "Redo from start" (or a dialog's own message in its place) under
+// the field, or a short message of the dialog's own on the field's row,
+// and puts the cursor back at the field, its typed text gone. One message
+// at a time: a new one takes the place of the one before, and the last
+// goes when the field is answered; what they covered comes back. A key
+// that leaves the field leaves the message to the next screen.
 class FieldRetry {
  public:
   explicit FieldRetry(Console& con, MessagePlace place = {});
@@ -134,6 +137,9 @@ class FieldRetry {
   std::string edit();
   // The typed line is not a number of the field's kind: "Redo from start".
   void refuse();
+  // The typed line cannot be used (a file name that does not open):
+  // `message` in `colour` where "Redo from start" stands.
+  void refuseWith(std::string_view message, Colour colour);
   // The typed number is out of the dialog's bounds: `message` at column
   // `col` of the field's row, in `colour`.
   void refuse(std::string_view message, int col, Colour colour);

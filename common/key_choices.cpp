@@ -62,7 +62,7 @@ void DrawQuestion(Console& con, const QuestionForm& form) {
                         .shadow = form.colour,
                         .shadowWidth = 0,
                         .bottomShadow = false,
-                        .doubleLines = false});
+                        .doubleLines = b->doubleLines});
   }
   UseColour(con, form.colour);
   int row = form.row > 0 || !form.box ? form.row : form.box->top + 1;

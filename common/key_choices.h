@@ -44,11 +44,12 @@ bool AskYesNo(Console& con, const YesNoKeys& keys);
 
 // --- A one-key question with its answer mark, in a box or on the bare screen.
 
-// The box of a question: single lines, no shadow, blank inside.
+// The box of a question: single lines (or double), no shadow, blank inside.
 struct QuestionBox {
-  int top = 0, left = 0;  // the top left corner ("┌")
-  int inner = 0;          // the columns between the sides
-  int height = 1;         // the rows between the top and the bottom line
+  int top = 0, left = 0;     // the top left corner ("┌" or "╔")
+  int inner = 0;             // the columns between the sides
+  int height = 1;            // the rows between the top and the bottom line
+  bool doubleLines = false;  // "╔═╗║╚╝"
 };
 
 struct QuestionForm {

@@ -83,8 +83,8 @@ MultipleGTrait computeMultipleGTrait(TestData& data, MultipleGWork& work, const 
   const std::string where = std::string("признак "_cp) + std::to_string(t);
   const double pooled = sumK + sumD;
   MultipleGTrait out;
-  const double columns = logarithm(sumK, where) * sumK + logarithm(sumD, where) * sumD;
-  const double totalTerm = logarithm(pooled, where) * pooled;
+  const double columns = xLnX(sumK, where) + xLnX(sumD, where);
+  const double totalTerm = xLnX(pooled, where);
   const double heterogeneityTerms = 2 * (cellTerms + std::fabs(columns) + std::fabs(totalTerm));
   out.heterogeneity =
       gStatistic((((sumKL + sumDL) - columns) - sumNL + totalTerm) * 2, heterogeneityTerms, where);

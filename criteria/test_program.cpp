@@ -91,15 +91,13 @@ void TestProgram::AskSampleAndTraitCounts() {
   con_.disable(Slot::F1);
   // A negative count, which no table can be made of, is refused on its row
   // and asked again; one sample is asked again from the blank field.
-  const PromptField samples{.row = 3,
-                            .prompt = "Введите число выбоpок: "_cp,
-                            .fieldCol = 28,
-                            .width = 9,
-                            .fieldFirst = true,
-                            .check = NotNegative()};
-  do {
-    files_.samples = AskCount(con_, samples);
-  } while (files_.samples == 1);
+  files_.samples = AskCount(con_, {.row = 3,
+                                   .prompt = "Введите число выбоpок: "_cp,
+                                   .fieldCol = 28,
+                                   .width = 9,
+                                   .fieldFirst = true,
+                                   .check = NotNegative(),
+                                   .takes = [](float v) { return v != 1; }});
   Put(con_, 3, 28, Role::Field, plainInteger(files_.samples));
   files_.traits = AskCount(con_, {.row = 5,
                                   .prompt = "Введите число пpизнаков: "_cp,

@@ -40,20 +40,15 @@ bool TestProgram::askToRun(std::initializer_list<std::string_view> box, Role aft
   UseColour(con_, Role::Panel);
   int row = 2;
   for (std::string_view text : box) con_.write(row++, 18, text);
-  DrawShadowBox(con_, {.top = 15,
-                       .left = 33,
-                       .inner = 16,
-                       .height = 1,
-                       .box = Role::Panel,
-                       .shadowWidth = 0,
-                       .bottomShadow = false});
-  Put(con_, 16, 33, Role::Panel, "║Пpодолжить?(Y/N)║"_cp);
-  UseColour(con_, after);
   con_.disable(Slot::Up);
   con_.disable(Slot::Down);
   YesNoKeys keys{{CharKey('y')}, {CharKey('n'), kEscKey}, {}};
   if (enterIsYes) keys.yes.push_back(kEnterKey);
-  return AskYesNo(con_, keys);
+  return AskQuestion(con_, {.colour = Role::Panel,
+                            .box = QuestionBox{.top = 15, .left = 33, .inner = 16, .doubleLines = true},
+                            .lines = {"Пpодолжить?(Y/N)"_cp},
+                            .after = after,
+                            .keys = keys});
 }
 
 void TestProgram::holdReportKeys() {

@@ -147,19 +147,19 @@ void WriteRogersBlock(LineSink& out, const GeneticData& data, const std::vector<
 
 // --- The program.
 
-void GeneticDistanceProgram::ResetData() {
+void GeneticDistanceProgram::resetData() {
   data_ = GeneticData{};
   pairs_.clear();
   con_.resetSlots();
 }
 
 void GeneticDistanceProgram::RunGeneticDistanceProgram() {
-  ResetData();
+  resetData();
   AskPopulationAndLocusCounts();
 }
 
 void GeneticDistanceProgram::RestartGeneticDistanceInput() {
-  ResetData();
+  resetData();
   AskPopulationAndLocusCounts();
 }
 

@@ -37,7 +37,7 @@ class GeneticDistanceProgram {
   void RestartGeneticDistanceInput();
 
  private:
-  void ResetData();
+  void resetData();
   // The tall frame and the numbers of populations, loci and monomorphic loci.
   void AskPopulationAndLocusCounts();
   // The allele counts and frequencies of every polymorphic locus.

@@ -187,11 +187,11 @@ void Console::eraseLastTyped() {
   editCells_.pop_back();
   if (row < 1) return;  // scrolled off the top
   screen_.locate(row, col);
-  // On the field's row a blank in the field's colour; off it the cell
-  // shows again what it showed before the edit.
+  // In the field a blank in the field's colour; past it, on its row or off
+  // it, the cell shows again what it showed before the edit.
   const auto it =
       std::ranges::find_if(editCovered_, [&](const CoveredCell& c) { return c.row == row && c.col == col; });
-  if (row != editStart_.first && it != editCovered_.end()) {
+  if ((row != editStart_.first || col >= editFieldEnd_) && it != editCovered_.end()) {
     screen_.restore(*it);
     editCovered_.erase(it);
   } else {
@@ -213,6 +213,12 @@ std::string Console::editLine() {
   editCells_.clear();
   editCovered_.clear();
   editStart_ = {screen_.row(), screen_.column()};
+  // The field's own cells: from where the edit starts, those in the colour
+  // the line is typed in (the field's blanks, or a value shown there).
+  const std::uint16_t typedIn = screen_.colour().attribute();
+  editFieldEnd_ = editStart_.second;
+  while (editFieldEnd_ <= kColumns && screen_.cell(editStart_.first, editFieldEnd_).attr == typedIn)
+    ++editFieldEnd_;
   editScrolled_ = 0;
   backend_.showCursor(true);
   struct HideCursor {

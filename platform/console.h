@@ -104,6 +104,9 @@ class Console : public LineSink {
   // Every cell the line covers off the field's own row shows again what it
   // showed before as soon as Backspace or Esc frees it, and when Enter ends
   // the edit: the text stays on the field's row, the cursor after it there.
+  // On the field's row a freed cell is a blank in the field's colour, and
+  // past the field (the cells from the start in the colour the line is
+  // typed in) it shows again what it showed.
   std::string editLine();
   static constexpr std::size_t kMaxLineLength = 255;
   // Puts back what the cells of the last line edit showed before it (the
@@ -179,6 +182,7 @@ class Console : public LineSink {
   std::vector<std::pair<int, int>> editCells_;
   std::vector<CoveredCell> editCovered_;
   std::pair<int, int> editStart_{1, 1};
+  int editFieldEnd_ = kColumns + 1;  // the first column past the field on its row
   int editScrolled_ = 0;
 };
 

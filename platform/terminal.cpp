@@ -422,8 +422,6 @@ void TerminalBackend::shutdown() {
   gChildHasTerminal.store(0);
 }
 
-int TerminalBackend::lastSignal() { return endSignal(); }
-
 void TerminalBackend::countBytes(long before) {
   if (!bytesFile_) return;
   bytesWritten_ += bytesWrittenSoFar() - before;
@@ -707,10 +705,11 @@ std::string screenAsText(const Screen& screen) {
         out += cp866ToUtf8(run);
         run.clear();
         attr = cell.attr;
-        const Colour c = Colour::fromAttribute(cell.attr);
-        const int fg = c.fg & 15, bg = c.bg;
+        const Colour colour = Colour::fromAttribute(cell.attr);
+        const int fg = colour.fg & 15, bg = colour.bg;
         out += "\x1b[0;" + std::to_string(fg >= 8 ? 90 + kAnsi[fg - 8] : 30 + kAnsi[fg]) + ";" +
-               std::to_string(bg >= 8 ? 100 + kAnsi[bg - 8] : 40 + kAnsi[bg]) + (c.fg >= 16 ? ";5m" : "m");
+               std::to_string(bg >= 8 ? 100 + kAnsi[bg - 8] : 40 + kAnsi[bg]) +
+               (colour.fg >= 16 ? ";5m" : "m");
       }
       run += static_cast<char>(cell.ch);
     }

@@ -11,11 +11,11 @@
 // it from an atexit hook. SIGINT, SIGTERM, SIGHUP and SIGQUIT note the end
 // (interrupt.h): it is taken at the next step boundary or loop check, comes
 // as a Break key to a key wait, and interrupts a call that blocks; the
-// signal stays readable through lastSignal() for the exit status (128 +
-// signal). A program that has not taken the end a second after the first
-// signal (a loop without a step boundary), or that gets a second signal
-// three seconds or more after it, has the terminal restored from the
-// handler and ends by the signal.
+// ProgramAbort that ends the program carries the signal for the exit
+// status (128 + signal). A program that has not taken the end a second
+// after the first signal (a loop without a step boundary), or that gets a
+// second signal three seconds or more after it, has the terminal restored
+// from the handler and ends by the signal.
 #pragma once
 
 #include <array>
@@ -69,10 +69,6 @@ class TerminalBackend : public Backend {
   void resume() override;
   // Unwinds every change for good; safe to call more than once.
   void shutdown() override;
-
-  // The signal that ended the program (SIGHUP also when the terminal went
-  // away), or 0.
-  static int lastSignal();
 
  private:
   struct Curses;  // the ncurses state, kept out of this header

@@ -32,12 +32,13 @@ void AskLowerYesNo(Console& con, const FileServiceRoutes& routes) {
   if (!AskYesNo(con, LowerCaseAnswers())) con.goTo(routes.mainScreen);
 }
 
-// The rename and delete question box: white on blue, rows 11 to 13.
-void DrawQuestionBox(Console& con, std::string_view question) {
-  UseColour(con, Role::Panel);
-  con.write(11, 21, BoxLine("╔"_cp, "═"_cp, 41, "╗"_cp));
-  con.write(12, 21, question);
-  con.write(13, 21, BoxLine("╚"_cp, "═"_cp, 41, "╝"_cp));
+// The rename and delete question: white on blue, its box on rows 11 to 13.
+bool AskFileQuestion(Console& con, std::string_view question, const YesNoKeys& keys) {
+  return AskQuestion(con, {.colour = Role::Panel,
+                           .box = QuestionBox{.top = 11, .left = 21, .inner = 41, .doubleLines = true},
+                           .lines = {question},
+                           .after = Role::Panel,
+                           .keys = keys});
 }
 
 [[noreturn]] void ShowDataFileOnScreen(Machine& m, const FileServiceRoutes& routes, const std::string& name,
@@ -212,8 +213,8 @@ void RenameFileDialog(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
   UseColour(con, Role::Window);
   con.cls();
-  DrawQuestionBox(con, "║     ХОТИТЕ ИЗМЕНИТЬ ИМЯ ФAЙЛA?(Y/N)     ║"_cp);
-  AskLowerYesNo(con, routes);
+  if (!AskFileQuestion(con, "     ХОТИТЕ ИЗМЕНИТЬ ИМЯ ФAЙЛA?(Y/N)     "_cp, LowerCaseAnswers()))
+    con.goTo(routes.mainScreen);
 
   UseColour(con, Role::Dialog);
   con.cls();
@@ -240,8 +241,8 @@ void DeleteFileDialog(Machine& m, const FileServiceRoutes& routes) {
   Console& con = m.console();
   UseColour(con, Role::Window);
   con.cls();
-  DrawQuestionBox(con, "║       ВЫ ХОТИТЕ УДAЛИТЬ ФАЙЛ ? (Y/N)    ║"_cp);
-  if (!AskYesNo(con, EitherCaseAnswers(false))) con.goTo(routes.mainScreen);
+  if (!AskFileQuestion(con, "       ВЫ ХОТИТЕ УДAЛИТЬ ФАЙЛ ? (Y/N)    "_cp, EitherCaseAnswers(false)))
+    con.goTo(routes.mainScreen);
 
   UseColour(con, Role::Window);
   con.cls();

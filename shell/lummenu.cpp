@@ -196,7 +196,7 @@ const MenuLayout& layoutOf(int menu) {
 
 }  // namespace
 
-void MainMenuProgram::ResetProgram() {
+void MainMenuProgram::resetProgram() {
   con_.resetSlots();
   if (viewer_.is_open()) viewer_.close();
   viewer_.clear();
@@ -206,7 +206,7 @@ void MainMenuProgram::ResetProgram() {
 }
 
 void MainMenuProgram::ShowMainScreen() {
-  ResetProgram();
+  resetProgram();
   UseColour(con_, Role::MainScreen);
   con_.cls();
   DrawScreenFrame(con_);
@@ -296,7 +296,7 @@ void MainMenuProgram::OpenPulldown(Menu menu) {
   }
   litMenu_ = menu;
   litItem_ = l.openingItem;
-  ArmUpDown(menu, l.openingItem);
+  armUpDown(menu, l.openingItem);
   ReadMenuKeys(menu, l.openingItem, true);
 }
 
@@ -311,7 +311,7 @@ Target MainMenuProgram::stateTarget(Menu menu, int item) {
   return [this, menu, item] { HighlightItem(menu, item); };
 }
 
-void MainMenuProgram::ArmUpDown(Menu menu, int item) {
+void MainMenuProgram::armUpDown(Menu menu, int item) {
   const int count = static_cast<int>(layoutOf(static_cast<int>(menu)).items.size());
   if (item > 1)
     con_.arm(Slot::Up, stateTarget(menu, item - 1));
@@ -331,7 +331,7 @@ void MainMenuProgram::HighlightItem(Menu menu, int item) {
   litMenu_ = menu;
   litItem_ = item;
   DrawItem(menu, item, true);
-  ArmUpDown(menu, item);
+  armUpDown(menu, item);
   ReadMenuKeys(menu, item, false);
 }
 
@@ -446,13 +446,13 @@ void MainMenuProgram::OpenViewerFile(const char* name) {
 
 void MainMenuProgram::PageViewerLines(const ViewerForm& form) {
   // A page holds pauseAt - 1 lines; the pause line stands under them.
-  while (!ViewerAtEnd()) {
+  while (!viewerAtEnd()) {
     lineCounter_ += 1;
     if (lineCounter_ >= form.pauseAt) {
       (this->*form.pause)();
       continue;
     }
-    WriteViewerLine(ReadViewerLine());
+    writeViewerLine(readViewerLine());
   }
   viewer_.close();
   con_.goTo([this] { ShowMainScreen(); });
@@ -491,7 +491,7 @@ void MainMenuProgram::PauseBibliographyPage() {
 }
 
 // Byte 26 (Ctrl-Z) ends the text as the end of the file does.
-bool MainMenuProgram::ViewerAtEnd() {
+bool MainMenuProgram::viewerAtEnd() {
   const int c = viewer_.peek();
   return c == std::char_traits<char>::eof() || c == 26;
 }
@@ -499,7 +499,7 @@ bool MainMenuProgram::ViewerAtEnd() {
 // One line: CR LF and LF both end it; a last line may have no line end. A
 // text without line ends (a file of NULs) is taken 255 bytes at a time, so
 // that a page never waits for a line that never ends.
-std::string MainMenuProgram::ReadViewerLine() {
+std::string MainMenuProgram::readViewerLine() {
   constexpr std::size_t kLongestLine = 255;
   std::string line;
   for (;;) {
@@ -514,7 +514,7 @@ std::string MainMenuProgram::ReadViewerLine() {
   return line;
 }
 
-void MainMenuProgram::WriteViewerLine(const std::string& line) {
+void MainMenuProgram::writeViewerLine(const std::string& line) {
   std::string run;
   for (char c : line) {
     if (c != '\t') {

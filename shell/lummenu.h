@@ -62,13 +62,13 @@ class MainMenuProgram {
  private:
   enum class Menu { Main, File, Service };
 
-  void ResetProgram();
+  void resetProgram();
   [[noreturn]] void OpenPulldown(Menu menu);
   [[noreturn]] void HighlightItem(Menu menu, int item);
   // Draws one item of a menu, lit or plain.
   void DrawItem(Menu menu, int item, bool lit);
   // Arms Up and Down for the state with `item` lit.
-  void ArmUpDown(Menu menu, int item);
+  void armUpDown(Menu menu, int item);
   // The key loop of a menu state; `allDigits` in the opening state.
   [[noreturn]] void ReadMenuKeys(Menu menu, int item, bool allDigits);
   // What choosing an item does.
@@ -87,11 +87,11 @@ class MainMenuProgram {
   void PauseAdvicePage();
   void PauseBibliographyPage();
   void OpenViewerFile(const char* name);
-  bool ViewerAtEnd();
-  std::string ReadViewerLine();
+  bool viewerAtEnd();
+  std::string readViewerLine();
   // Writes a viewer line: a TAB moves to the next multiple of 8 columns,
   // every other byte is shown as its glyph.
-  void WriteViewerLine(const std::string& line);
+  void writeViewerLine(const std::string& line);
 
   Machine& m_;
   Console& con_;

@@ -104,9 +104,12 @@ TEST(TestProgram, TitleScreenAndItsKeys) {
 }
 
 TEST(TestProgram, DataEntryTakesCountsAsCounts) {
-  // 1 sample is asked again from the blank field.
+  // 1 sample is asked again from the blank field; typed on to the frame,
+  // it leaves the frame whole.
   auto one = after([](Session& s) { s.keys({Enter}).line("1"); });
   EXPECT_EQ(one->text(3, 28, 9), "         ");
+  auto longOne = after([](Session& s) { s.keys({Enter}).line("1" + std::string(60, ' ')); });
+  EXPECT_EQ(longOne->text(3, 28, 53), std::string(52, ' ') + "║");
   auto fraction = after([](Session& s) { s.keys({Enter}).line("2.5"); });
   EXPECT_EQ(fraction->text(4, 28, 15), "Redo from start");
   // A negative count of samples or traits: the package's message after the
@@ -355,7 +358,10 @@ TEST(TestProgram, InformationBoxKeys) {
     EXPECT_EQ(s.text(23, 1, 31) == kBar, c.bar);
     EXPECT_EQ(s.text(7, 23, 27) == kMenuHeading, c.menu);
     if (!c.bar && !c.menu) {
+      EXPECT_EQ(s.text(15, 33, 18), "╔════════════════╗");
       EXPECT_EQ(s.text(16, 33, 18), kQuestion);
+      EXPECT_EQ(s.text(17, 33, 18), "╚════════════════╝");
+      EXPECT_EQ(s.colourAt(17, 33), s.colourAt(16, 40));
     }
   }
 }

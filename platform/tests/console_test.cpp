@@ -457,7 +457,25 @@ TEST(LineEditor, TheRowsALineWentOnOverShowAgainWhatTheyShowed) {
       }(),
       drawBox);
   expectBoxRows(back, 6, 8);
-  EXPECT_EQ(back.text(5, 10, 71), text.substr(0, 70) + " ");
+  EXPECT_EQ(back.text(5, 10, 71), text.substr(0, 70) + "|");
+}
+
+// Backspace on the field's row: the field's own cells (from the start, in
+// the colour typed in: here "77  ", an old value) become blanks in that
+// colour; past them the row shows again what it showed, the box's side at
+// column 80 too, while the line is still being edited.
+TEST(LineEditor, BackspaceBlanksTheFieldAndGivesBackTheRowPastIt) {
+  Session s;
+  auto keys = typing(letters(200));
+  keys.insert(keys.end(), 198, Key::character(8));
+  typeAt(s, 5, 10, keys, [](Console& c) {
+    drawBox(c);
+    c.write(5, 10, "77  ");
+  });
+  EXPECT_EQ(s.text(5, 10, 4), "ab  ");
+  EXPECT_EQ(s.colourAt(5, 13), (Colour{0, 3}));
+  EXPECT_EQ(s.colourAt(5, 14), (Colour{1, 7}));
+  expectBoxRows(s, 4, 8);
 }
 
 TEST(LineEditor, ALineThatScrolledGivesBackTheRowsUnderItsFieldRow) {
