@@ -97,11 +97,10 @@ QualitativeStats computeQualitative(const FourField& k) {
     cell = stored(cell);
     if (cell <= 0) cell = stored(divide(1, 4.0 * n));
   }
-  auto xlnx = [](double x) { return x * logarithm(x); };
   const double m1 = stored(cells[0] + cells[1]), m2 = stored(cells[2] + cells[3]);
   const double m3 = stored(cells[0] + cells[2]), m4 = stored(cells[1] + cells[3]);
-  const double g = 2 * (xlnx(cells[0]) + xlnx(cells[1]) + xlnx(cells[2]) + xlnx(cells[3]) + xlnx(n) -
-                        (xlnx(m1) + xlnx(m2) + xlnx(m3) + xlnx(m4)));
+  const double g = 2 * (xLnX(cells[0]) + xLnX(cells[1]) + xLnX(cells[2]) + xLnX(cells[3]) + xLnX(n) -
+                        (xLnX(m1) + xLnX(m2) + xLnX(m3) + xLnX(m4)));
   s.g = g <= 0 ? 0 : stored(g);
   s.asymmetricDeviation = deviation(s.asymmetricEmpirical, s.asymmetricTheoretical);
   s.symmetricDeviation = deviation(s.symmetricEmpirical, s.symmetricTheoretical);

@@ -34,6 +34,13 @@ double squareRoot(double x, std::string_view where = {},
 double logarithm(double x, std::string_view where = {},
                  std::source_location at = std::source_location::current());
 
+// x·ln x in double, a term of the G statistics; x of zero or less is
+// IllegalFunctionCall.
+inline double xLnX(double x, std::string_view where = {},
+                   std::source_location at = std::source_location::current()) {
+  return logarithm(x, where, at) * x;
+}
+
 // arcsin(x) as arctan(x / sqrt(1 - x²)); |x| >= 1 is IllegalFunctionCall.
 double arcsine(double x, std::string_view where = {},
                std::source_location at = std::source_location::current());

@@ -11,12 +11,6 @@ namespace lum::criteria {
 
 namespace {
 
-// x·ln x in double: a term of a longer formula. A failure names the line
-// of the formula that called it.
-double xLnX(double x, const std::string& where, std::source_location at = std::source_location::current()) {
-  return logarithm(x, where, at) * x;
-}
-
 // x·ln x, stored.
 float xLogX(float x, const std::string& where, std::source_location at = std::source_location::current()) {
   return stored(xLnX(x, where, at), where, at);

@@ -49,6 +49,7 @@ TEST(CheckedMath, TheFailuresPlaceIsWhereTheStepIsDone) {
       {[&] { divide(1, 0, name); }, __LINE__},
       {[&] { arcsine(-1, name); }, __LINE__},
       {[&] { stored(-2.0 * FLT_MAX, name); }, __LINE__},
+      {[] { xLnX(0); }, __LINE__},
   };
   // clang-format on
   for (const auto& [step, line] : steps)
@@ -58,6 +59,8 @@ TEST(CheckedMath, TheFailuresPlaceIsWhereTheStepIsDone) {
 TEST(CheckedMath, ValuesAndRounding) {
   EXPECT_DOUBLE_EQ(divide(3, 4), 0.75);
   EXPECT_DOUBLE_EQ(squareRoot(0), 0);
+  EXPECT_DOUBLE_EQ(xLnX(1), 0);
+  EXPECT_DOUBLE_EQ(xLnX(4), 4 * 1.3862943611198906);
   EXPECT_DOUBLE_EQ(logarithm(1), 0);
   EXPECT_NEAR(arcsine(0.5), 0.5235987756, 1e-10);
   EXPECT_EQ(stored(0.1), 0.1f);
