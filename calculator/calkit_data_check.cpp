@@ -94,14 +94,7 @@ void Calkit::RenameDataFile() {
   Put(con_, 22, 30, Role::Dialog, blanks(12));
   con_.locate(22, 31);
   const std::string to = inputText(con_);
-  UseColour(con_, Role::Window);
-  con_.cls();
-  renameNoReplace(from, to);
-  WriteDirectoryListing(con_);
-  con_.newline();
-  con_.println(std::string("        Файл "_cp) + from + std::string(" тепеpь называется "_cp) + to);
-  con_.newline();
-  con_.print("          Для пpодолжения нажмите любую клавишу"_cp);
+  RenameAndShowListing(con_, from, to, {.fileLead = "        ", .keyLead = "          "});
   con_.waitAnyKey();
   con_.cls();
   UseColour(con_, Role::CalcDisplay);

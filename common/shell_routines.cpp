@@ -123,6 +123,21 @@ void WriteDirectoryListing(Console& con) {
   con.println(" " + std::to_string(freeBytes()) + " Bytes free");
 }
 
+void RenameAndShowListing(Console& con, std::string_view from, std::string_view to,
+                          const RenameNoticeForm& form) {
+  UseColour(con, Role::Window);
+  con.cls();
+  renameNoReplace(from, to);
+  WriteDirectoryListing(con);
+  con.newline();
+  std::string line(form.fileLead);
+  line.append("Файл "_cp).append(from).append(" тепеpь называется "_cp).append(to);
+  con.println(line);
+  con.newline();
+  con.print(form.keyLead);
+  con.print("Для пpодолжения нажмите любую клавишу"_cp);
+}
+
 void PlayJingle(Machine& m) { m.speaker().playBackground(jingleMelody()); }
 
 void ReturnToMainMenu(Machine& m) {

@@ -72,6 +72,18 @@ ShellForm MainMenuShellForm(Target returnTo);
 // 16 (a longer name takes as many columns as it needs), then the free space.
 void WriteDirectoryListing(Console& con);
 
+// Where the lines after a rename begin: the file service's and calkit's
+// stand at their own indents.
+struct RenameNoticeForm {
+  std::string_view fileLead;  // before "Файл ... тепеpь называется ..."
+  std::string_view keyLead;  // before "Для пpодолжения нажмите любую клавишу"
+};
+// Renames `from` to `to` (never replacing a file), then shows on a cleared
+// screen in the window colour the directory listing and what the file is
+// called now; the caller waits for the key.
+void RenameAndShowListing(Console& con, std::string_view from, std::string_view to,
+                          const RenameNoticeForm& form);
+
 // Starts the melody in the background and returns at once.
 void PlayJingle(Machine& m);
 

@@ -224,14 +224,7 @@ void RenameFileDialog(Machine& m, const FileServiceRoutes& routes) {
   const std::string to =
       AskText(con, {.row = 5, .prompt = "Введите новое имя файла:  "_cp, .fieldCol = 30, .width = 19});
 
-  UseColour(con, Role::Window);
-  con.cls();
-  renameNoReplace(from, to);
-  WriteDirectoryListing(con);
-  con.newline();
-  con.println(std::string("   Файл "_cp) + from + std::string(" тепеpь называется "_cp) + to);
-  con.newline();
-  con.print("   Для пpодолжения нажмите любую клавишу"_cp);
+  RenameAndShowListing(con, from, to, {.fileLead = "   ", .keyLead = "   "});
   PlayJingle(m);
   con.waitAnyKey();
   con.goTo(routes.mainScreen);
